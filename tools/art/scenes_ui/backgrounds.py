@@ -94,8 +94,11 @@ def skyline(s, r, y, colour, op=1.0, lit=None):
     s.end()
 
 
-def blossom_tree(s, r, x, ground, scale=1.0, bloom=0.75, dark=False):
-    """A cherry tree at the start of its bloom: pink clusters with gaps and a few bare twigs."""
+def blossom_tree(s, r, x, ground, scale=1.0, bloom=0.75, dark=False, avoid=None):
+    """A cherry tree at the start of its bloom: pink clusters with gaps and a few bare twigs.
+
+    `avoid` is a rectangle (x0, y0, x1, y1) kept free of clusters, for signs behind the tree.
+    """
     trunk = "#4a3a44" if dark else TRUNK
     h = 420 * scale
     s.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z" % (
@@ -118,7 +121,10 @@ def blossom_tree(s, r, x, ground, scale=1.0, bloom=0.75, dark=False):
             cy = ey + r.gauss(0, 45 * scale)
             rad = r.uniform(22, 48) * scale
             c = cols[0] if r.random() < 0.6 else cols[2] if r.random() < 0.6 else cols[1]
-            s.circle(cx, cy, rad, c, 'opacity="%.2f"' % r.uniform(0.75, 0.95))
+            op = r.uniform(0.75, 0.95)
+            if avoid and avoid[0] - rad < cx < avoid[2] + rad and avoid[1] - rad < cy < avoid[3] + rad:
+                continue
+            s.circle(cx, cy, rad, c, 'opacity="%.2f"' % op)
     # lit side of the canopy
     for ex, ey in branches[:4]:
         s.circle(ex - 20 * scale, ey - 25 * scale, 26 * scale, "#ffffff", 'opacity="0.35"')
@@ -214,6 +220,25 @@ def frame_quad(s, room, quad3, colour, w=5):
     s.add('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (room.d(quad3), colour, w))
 
 
+def chair(s, room, x, z, w=0.4, d=0.4, back="x0", seat=("#c9a070", P.WOOD, P.WOOD_DARK),
+          leg="#8d6a4c", h=0.45, back_h=0.9):
+    """A four-legged chair; `back` names the side its backrest stands on (x0, x1, z0, z1, or None)."""
+    t = 0.035
+    legs = [(x, z), (x + w - t, z), (x, z + d - t), (x + w - t, z + d - t)]
+    # far legs first so the near ones overlap them
+    for lx, lz in sorted(legs, key=lambda q: -q[1]):
+        room.box(s, lx, lx + t, 0, h, lz, lz + t, leg, leg, leg)
+    if back == "z1":
+        room.box(s, x, x + w, h, back_h, z + d - 0.04, z + d, seat[0], seat[1], seat[2])
+    room.box(s, x, x + w, h, h + 0.05, z, z + d, seat[0], seat[1], seat[2])
+    if back == "x0":
+        room.box(s, x, x + 0.04, h + 0.05, back_h, z, z + d, seat[0], seat[1], seat[2])
+    elif back == "x1":
+        room.box(s, x + w - 0.04, x + w, h + 0.05, back_h, z, z + d, seat[0], seat[1], seat[2])
+    elif back == "z0":
+        room.box(s, x, x + w, h + 0.05, back_h, z, z + 0.04, seat[0], seat[1], seat[2])
+
+
 # ---------------------------------------------------------------- scenes
 
 def classroom(look):
@@ -271,7 +296,7 @@ def classroom(look):
     s.end()
     bx, by = room.p(-2.2, 2.05, Z1)
     chalk = 'opacity="0.8"'
-    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>3월 4일 (월)</text>' % (bx, by, chalk))
+    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>3월 2일 (화)</text>' % (bx, by, chalk))
     s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>주번: 최범</text>' % (room.p(1.3, 1.25, Z1)[0], room.p(1.3, 1.25, Z1)[1], chalk))
     s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="44" fill="#ffd6df" %s>새 학기 환영!</text>' % (room.p(-0.75, 1.7, Z1)[0], room.p(-0.75, 1.7, Z1)[1], chalk))
     cx, cy = room.p(0, 2.65, Z1)
@@ -343,7 +368,7 @@ def corridor():
     room.quad(s, [(X0, 0, 0.3), (X0, 0, Z1), (X0, 0.1, Z1), (X0, 0.1, 0.3)], P.WOOD)
     room.quad(s, [(X1, 0, 0.3), (X1, 0, Z1), (X1, 0.1, Z1), (X1, 0.1, 0.3)], P.WOOD)
     # right: classroom doors with class plates
-    for i, z0 in enumerate((2.0, 6.5, 11.0, 15.5, 20.0, 24.5)):
+    for i, z0 in enumerate((3.0, 7.5, 12.0, 16.5, 21.0, 25.5)):
         room.quad(s, [(X1, 0, z0), (X1, 0, z0 + 1.0), (X1, 2.05, z0 + 1.0), (X1, 2.05, z0)], P.WOOD)
         room.quad(s, [(X1, 1.15, z0 + 0.15), (X1, 1.15, z0 + 0.85), (X1, 1.85, z0 + 0.85), (X1, 1.85, z0 + 0.15)], GLASS)
         room.quad(s, [(X1, 1.15, z0 + 2.0), (X1, 1.15, z0 + 3.6), (X1, 2.0, z0 + 3.6), (X1, 2.0, z0 + 2.0)], GLASS)
@@ -395,8 +420,8 @@ def library():
     for z in (6.5, 4.2):
         for x in (-2.3, 1.0):
             for cx in (x + 0.2, x + 0.8):
-                room.box(s, cx, cx + 0.35, 0.44, 0.48, z + 1.3, z + 1.65, "#b07d55", P.WOOD_DARK, P.WOOD_DARK)
-                room.box(s, cx, cx + 0.35, 0.48, 0.95, z + 1.62, z + 1.66, P.WOOD, P.WOOD, P.WOOD_DARK)
+                chair(s, room, cx, z + 1.3, 0.35, 0.36, back="z1", seat=("#b07d55", P.WOOD, P.WOOD_DARK),
+                      leg=P.WOOD_DARK, h=0.44, back_h=0.95)
             room.box(s, x, x + 0.06, 0, 0.72, z + 0.1, z + 0.16, P.WOOD_DARK, P.WOOD_DARK, P.WOOD_DARK)
             room.box(s, x + 1.24, x + 1.3, 0, 0.72, z + 0.1, z + 0.16, P.WOOD_DARK, P.WOOD_DARK, P.WOOD_DARK)
             room.box(s, x, x + 1.3, 0.72, 0.78, z, z + 1.2, "#e3c49a", P.WOOD, P.WOOD_DARK)
@@ -463,13 +488,16 @@ def club_room():
     room.box(s, 0.8, 3.0, 0.45, 0.9, 5.2, 5.45, "#9fb7d9", "#9fb7d9", "#7391bd")
     room.box(s, 1.0, 1.5, 0.45, 0.75, 5.0, 5.15, "#f6c1cf", "#f6c1cf", "#e88fa8")
     # table with chairs in the middle
-    for (cx, cz) in ((-1.6, 3.7), (0.7, 3.7), (-1.6, 2.2), (0.7, 2.2)):
-        room.box(s, cx, cx + 0.4, 0.42, 0.47, cz, cz + 0.4, "#c9a070", P.WOOD_DARK, P.WOOD_DARK)
-    for lx, lz in ((-1.1, 2.6), (0.5, 2.6), (-1.1, 3.7), (0.5, 3.7)):
+    seat = ("#c9a070", P.WOOD, P.WOOD_DARK)
+    for cx, cz in ((-1.65, 3.3), (0.7, 3.3)):
+        chair(s, room, cx, cz, back="x0" if cx < 0 else "x1", seat=seat, h=0.42)
+    for lx, lz in ((-1.1, 3.7), (0.5, 3.7), (-1.1, 2.6), (0.5, 2.6)):
         room.box(s, lx, lx + 0.06, 0, 0.72, lz, lz + 0.06, P.WOOD_DARK, P.WOOD_DARK, P.WOOD_DARK)
     room.box(s, -1.2, 0.6, 0.72, 0.78, 2.5, 3.85, "#e3c49a", P.WOOD, P.WOOD_DARK)
     room.box(s, -0.9, -0.5, 0.78, 0.82, 2.8, 3.1, "#ffffff", "#eeeeee", "#eeeeee")
     room.box(s, 0.1, 0.22, 0.78, 0.9, 3.2, 3.3, "#e86f7f", "#d9566a", "#d9566a")
+    for cx, cz in ((-1.65, 2.55), (0.7, 2.55)):
+        chair(s, room, cx, cz, back="x0" if cx < 0 else "x1", seat=seat, h=0.42)
     # door at the near right
     room.quad(s, [(X1, 0, 0.6), (X1, 0, 1.35), (X1, 2.05, 1.35), (X1, 2.05, 0.6)], P.WOOD)
     soft_light(s, "day", cx=0.7, cy=0.3, strength=0.45)
@@ -509,6 +537,11 @@ def bum_room(look):
     room.quad(s, [(-2.4, 1.3, Z1), (-1.7, 1.3, Z1), (-1.7, 2.2, Z1), (-2.4, 2.2, Z1)], "#f2c14e" if not night else "#8a7a4a")
     room.quad(s, [(-2.3, 1.45, Z1), (-1.8, 1.45, Z1), (-1.8, 2.05, Z1), (-2.3, 2.05, Z1)], "#5a8de8" if not night else "#34467a")
     room.quad(s, [(-1.5, 1.6, Z1), (-0.95, 1.6, Z1), (-0.95, 2.1, Z1), (-1.5, 2.1, Z1)], "#e88fa8" if not night else "#7a5068")
+    # wall calendar, open at March
+    room.quad(s, [(1.95, 1.35, Z1), (2.45, 1.35, Z1), (2.45, 2.05, Z1), (1.95, 2.05, Z1)], "#ffffff" if not night else "#9aa0c4")
+    room.quad(s, [(1.95, 1.9, Z1), (2.45, 1.9, Z1), (2.45, 2.05, Z1), (1.95, 2.05, Z1)], "#e86f7f" if not night else "#7a4f63")
+    cx, cy = room.p(2.2, 1.52, Z1)
+    s.text(cx, cy, "3", 46, P.INK if not night else "#3b3f66")
     # desk with monitor and lamp on the left wall side
     wood = P.WOOD if not night else "#6a5560"
     wood_d = P.WOOD_DARK if not night else "#4e3f4a"
@@ -525,14 +558,21 @@ def bum_room(look):
     s.line(bx, by, lx, ly, "#666677", 6)
     s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (lx - 22, ly, lx + 22, ly, lx + 40, ly + 36, lx - 40, ly + 36), "#f2c14e")
     # chair
-    room.box(s, -1.9, -1.4, 0.45, 0.52, 2.6, 3.1, "#5a6a8a", "#4a5a7a", "#3a4a6a")
-    room.box(s, -1.62, -1.58, 0, 0.45, 2.8, 2.9, "#444455", "#444455", "#444455")
-    # bed along the right wall
+    cushion = ("#5a6a8a", "#4a5a7a", "#3a4a6a") if not night else ("#3f4a66", "#343e58", "#2a334a")
+    base = "#444455" if not night else "#2c2c3a"
+    bx0, by0 = room.p(-1.62, 0, 2.85)
+    for dx in (-46, 46):
+        s.line(bx0, by0, bx0 + dx, by0 + 14, base, 9, 'stroke-linecap="round"')
+    s.line(bx0, by0, bx0, by0 + 22, base, 9, 'stroke-linecap="round"')
+    room.box(s, -1.64, -1.58, 0.02, 0.45, 2.82, 2.88, base, base, base)
+    room.box(s, -1.85, -1.38, 0.45, 0.53, 2.6, 3.1, cushion[0], cushion[1], cushion[2])
+    room.box(s, -1.42, -1.34, 0.53, 1.1, 2.62, 3.08, cushion[0], cushion[1], cushion[2])
+    # bed along the right wall: headboard first, it stands behind the mattress
+    room.box(s, 1.0, 2.8, 0, 1.0, 4.3, 4.4, wood_d, wood, wood_d)
     room.box(s, 1.0, 2.8, 0, 0.3, 1.2, 4.3, wood, wood_d, wood_d)
     room.box(s, 1.05, 2.8, 0.3, 0.5, 1.25, 4.25, "#ffffff" if not night else "#b8bddc", "#f4f4f4" if not night else "#a8add0", "#e8e8ee")
     room.box(s, 1.0, 2.8, 0.5, 0.52, 1.2, 3.2, "#7fb8d9" if not night else "#4f6f9a", "#6aa5c9" if not night else "#42608a", "#5c96bb")
     room.box(s, 1.4, 2.5, 0.5, 0.62, 3.6, 4.1, "#ffffff" if not night else "#c2c6e2", "#f0f0f0", "#e0e0e8")
-    room.box(s, 1.0, 2.8, 0, 1.0, 4.3, 4.4, wood_d, wood, wood_d)
     # rug
     cx, cy = room.p(-0.2, 0, 2.2)
     s.ellipse(cx, cy, 300, 60, "#f6c1cf" if not night else "#6b4f73", 'opacity="0.8"')
@@ -591,7 +631,7 @@ def cafe():
     room.box(s, 1.6, 2.2, 1.1, 1.5, 4.5, 4.9, "#4a4a55", "#5a5a66", "#3a3a44")
     room.box(s, 0.0, 0.5, 1.1, 1.35, 4.45, 4.8, "#ffffff", "#f0f0f0", "#dddddd")
     # pendant lamps
-    for x, z in ((-2.0, 2.3), (-2.0, 4.0), (0.2, 4.6), (1.6, 4.6)):
+    for x, z in ((-2.0, 2.3), (-2.0, 4.0), (-1.0, 4.6), (2.4, 4.6)):
         tx, ty = room.p(x, Y1, z)
         bx, by = room.p(x, 2.2, z)
         s.line(tx, ty, bx, by, "#5a4a44", 2)
@@ -599,16 +639,19 @@ def cafe():
         s.circle(bx, by + rad * 0.4, rad * 3, s.rad([(0, LAMP, 0.5), (1, LAMP, 0)]))
         s.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (bx - rad, by + rad * 0.7, bx, by - rad * 0.8, bx + rad, by + rad * 0.7), "#f2c14e")
     # small round tables by the window
+    green = ("#9fcf9a", "#86b884", "#76a874")
     for x, z in ((-2.3, 3.9), (-2.3, 2.5), (0.3, 2.4)):
+        chair(s, room, x - 0.68, z - 0.12, 0.36, 0.36, back="x0", seat=green, leg="#5a4a44", h=0.44, back_h=0.85)
+        chair(s, room, x + 0.32, z - 0.12, 0.36, 0.36, back="x1", seat=green, leg="#5a4a44", h=0.44, back_h=0.85)
+        fx, fy = room.p(x, 0, z + 0.03)
+        s.ellipse(fx, fy, 0.22 * 900 / z, 0.035 * 900 / z, "#5a4a44")
         room.box(s, x - 0.03, x + 0.03, 0, 0.72, z, z + 0.06, "#5a4a44", "#5a4a44", "#5a4a44")
         cx, cy = room.p(x, 0.72, z + 0.03)
         rx = 0.4 * 900 / z
         s.ellipse(cx, cy, rx, rx * 0.18, "#ffffff", 'stroke="#e6d6c2" stroke-width="3"')
         s.rect(cx - rx * 0.15, cy - rx * 0.22, rx * 0.22, rx * 0.2, P.BLOSSOM, 4)
-        for dx in (-0.5, 0.5):
-            room.box(s, x + dx - 0.18, x + dx + 0.18, 0.44, 0.48, z - 0.1, z + 0.2, "#9fcf9a", "#86b884", "#76a874")
     # plant
-    px, py = room.p(X1 - 0.3, 0, 1.6)
+    px, py = room.p(X1 - 0.35, 0, 3.0)
     s.rect(px - 40, py - 90, 80, 90, "#e9d3b8", 8)
     for i in range(9):
         a = -150 + i * 15
@@ -676,6 +719,11 @@ def gate_scene(s, r, title=False):
     s.rect(0, 610, W, 470, s.lin([(0, "#bfdca6"), (1, "#a9cf95")]))
     s.path("M820,620 L1100,620 L1500,1080 L420,1080 Z", "#e8dcc6")
     s.path("M840,620 L1080,620 L1150,700 L770,700 Z", "#efe5d3")
+    # the rows of trees stand behind the wall, so the pillar plate stays readable
+    for x in range(0, 700, 120):
+        blossom_tree(s, rng("gt_l%d" % x), x - 40, 600, 0.55, 0.7)
+    for x in range(1260, 1980, 120):
+        blossom_tree(s, rng("gt_r%d" % x), x + 60, 600, 0.55, 0.7)
     # wall and gate pillars
     s.rect(0, 560, 700, 90, "#d8cdbd")
     s.rect(1220, 560, 700, 90, "#d8cdbd")
@@ -685,16 +733,13 @@ def gate_scene(s, r, title=False):
     s.rect(1170, 420, 110, 260, "#c9bca8")
     s.rect(630, 404, 130, 26, "#b5a792")
     s.rect(1160, 404, 130, 26, "#b5a792")
-    s.rect(655, 460, 80, 170, "#f6efe3", 3)
-    s.add('<text x="695" y="488" font-family="NanumGothic" font-weight="bold" font-size="34" fill="%s" '
-          'writing-mode="tb" letter-spacing="4">봄날고</text>' % P.INK)
+    s.rect(660, 440, 70, 222, "#f6efe3", 3)
+    s.rect(660, 440, 70, 222, "none", 3, 'stroke="#b5a792" stroke-width="3"')
+    for i, ch in enumerate("봄날고등학교"):
+        s.text(695, 476 + i * 35, ch, 29, P.INK)
     # sliding gate rail
     s.rect(750, 660, 90, 14, METAL_DARK)
-    for x in range(0, 700, 120):
-        blossom_tree(s, rng("gt_l%d" % x), x - 40, 600, 0.55, 0.7)
-    for x in range(1260, 1980, 120):
-        blossom_tree(s, rng("gt_r%d" % x), x + 60, 600, 0.55, 0.7)
-    blossom_tree(s, rng("gate_big_l"), 170, 900, 1.25, 0.9)
+    blossom_tree(s, rng("gate_big_l"), 170, 900, 1.25, 0.9, avoid=(655, 435, 735, 667))
     blossom_tree(s, rng("gate_big_r"), 1790, 920, 1.3, 0.9)
     petals(s, r, 90 if title else 60, 0, 1040)
     # petals on the path
@@ -814,8 +859,17 @@ def schoolyard():
         s.ellipse(960, 860, rx, ry, "none", 'stroke="#ffffff" stroke-width="%d" opacity="0.9"' % (7 - i))
     s.ellipse(960, 880, 1040, 170, "#a8c890", 'opacity="0.55"')
     # goal on the left, stand on the right
-    s.add('<path d="M250,640 L250,520 L520,500 L520,620" fill="none" stroke="#ffffff" stroke-width="10"/>')
-    s.add('<path d="M250,520 L300,560 L540,540 L520,500" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.7"/>')
+    net = []
+    for i in range(13):
+        t = i / 12
+        net.append("M%.1f,%.1f L%.1f,%.1f" % (250 + 270 * t, 520 - 20 * t, 300 + 240 * t, 560 - 20 * t))
+        net.append("M%.1f,%.1f L%.1f,%.1f" % (300 + 240 * t, 560 - 20 * t, 300 + 240 * t, 630 - 20 * t))
+    for i in range(1, 5):
+        y = 560 + i * 14
+        net.append("M300,%d L540,%d" % (y, y - 20))
+    s.add('<path d="%s" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.55"/>' % " ".join(net))
+    s.add('<path d="M250,520 L300,560 L300,630 M520,500 L540,540 L540,612" fill="none" stroke="#e8e8e8" stroke-width="5"/>')
+    s.add('<path d="M250,640 L250,520 L520,500 L520,620" fill="none" stroke="#ffffff" stroke-width="10" stroke-linejoin="round"/>')
     for i in range(4):
         s.rect(1380 + i * 40, 600 - i * 28, 460 - i * 40, 30, ["#7fb8d9", "#a9d0e6"][i % 2])
     # flag poles
