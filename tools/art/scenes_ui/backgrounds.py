@@ -24,6 +24,7 @@ SUNSET_LIGHT = "#ffb36b"
 CONCRETE = "#cfcac4"
 TRUNK = "#7a5a48"
 METAL_DARK = "#8f9aa6"
+UI_STRIPE = "#ff8fa3"
 
 # Time-of-day looks.
 LOOKS = {
@@ -881,6 +882,216 @@ def schoolyard():
     return s
 
 
+def nurse_office():
+    s = Svg(W, H)
+    r = rng("nurse_office")
+    room = Room(vx=900, vy=430, f=900, eye=1.25)
+    X0, X1, Y1, Z1 = -3.2, 3.2, 2.8, 6.0
+    wall, wall_side = "#eef4ef", "#e2ece5"
+    room.quad(s, [(X0, Y1, 0.3), (X1, Y1, 0.3), (X1, Y1, Z1), (X0, Y1, Z1)], "#f6f8f5")
+    room.quad(s, [(X0, 0, 0.3), (X1, 0, 0.3), (X1, 0, Z1), (X0, 0, Z1)], "#dcd3c2")
+    for i in range(1, 16):
+        z = 0.3 + i * 0.38
+        s.add('<path d="%s" stroke="#c9bfac" stroke-width="2" opacity="0.5" fill="none"/>' % pts_d([room.p(X0, 0, z), room.p(X1, 0, z)])[:-2])
+    room.quad(s, [(X0, 0, 0.3), (X0, 0, Z1), (X0, Y1, Z1), (X0, Y1, 0.3)], wall_side)
+    room.quad(s, [(X1, 0, 0.3), (X1, 0, Z1), (X1, Y1, Z1), (X1, Y1, 0.3)], wall_side)
+    room.quad(s, [(X0, 0, Z1), (X1, 0, Z1), (X1, Y1, Z1), (X0, Y1, Z1)], wall)
+    for side in (X0, X1):
+        room.quad(s, [(side, 0, 0.3), (side, 0, Z1), (side, 0.1, Z1), (side, 0.1, 0.3)], "#b9cbbf")
+    room.quad(s, [(X0, 0, Z1), (X1, 0, Z1), (X1, 0.1, Z1), (X0, 0.1, Z1)], "#b9cbbf")
+    # afternoon window on the left wall
+    q = [(X0, 0.9, 1.4), (X0, 0.9, 4.6), (X0, 2.5, 4.6), (X0, 2.5, 1.4)]
+    window_view(s, room, q, "day", r)
+    s.add('<path d="%s" fill="#ffcf8a" opacity="0.25"/>' % room.d(q))
+    frame_quad(s, room, q, "#ffffff", 8)
+    for z in (2.47, 3.53):
+        s.add('<path d="%s" stroke="#ffffff" stroke-width="6" fill="none"/>' % pts_d([room.p(X0, 0.9, z), room.p(X0, 2.5, z)])[:-2])
+    # long warm light across the floor
+    for z0 in (1.4, 2.47, 3.53):
+        room.quad(s, [(X0, 0.01, z0 + 0.1), (X0, 0.01, z0 + 1.0), (X0 + 3.4, 0.01, z0 + 1.5), (X0 + 3.0, 0.01, z0 + 0.5)],
+                  "#ffe2b0", 'opacity="0.5"')
+    # back wall: medicine cabinet, sink with mirror, poster, height chart
+    room.box(s, -2.9, -1.5, 0, 2.1, 5.65, Z1, "#f7faf8", "#ffffff", "#dfe8e2")
+    room.quad(s, [(-2.82, 1.15, 5.64), (-2.22, 1.15, 5.64), (-2.22, 2.0, 5.64), (-2.82, 2.0, 5.64)], GLASS)
+    room.quad(s, [(-2.18, 1.15, 5.64), (-1.58, 1.15, 5.64), (-1.58, 2.0, 5.64), (-2.18, 2.0, 5.64)], GLASS)
+    bottle = ["#ffffff", "#f6c1cf", "#9fcf9a", "#f2c14e", "#7fb8d9"]
+    for lev, y0 in enumerate((1.2, 1.6)):
+        x = -2.76
+        while x < -1.65:
+            bw = r.uniform(0.07, 0.13)
+            room.quad(s, [(x, y0, 5.63), (x + bw, y0, 5.63), (x + bw, y0 + r.uniform(0.14, 0.3), 5.63), (x, y0 + 0.2, 5.63)],
+                      r.choice(bottle))
+            x += bw + 0.04
+        room.quad(s, [(-2.82, y0 - 0.02, 5.63), (-1.58, y0 - 0.02, 5.63), (-1.58, y0, 5.63), (-2.82, y0, 5.63)], "#cfd9d3")
+    room.quad(s, [(-2.85, 0.1, 5.64), (-1.55, 0.1, 5.64), (-1.55, 1.05, 5.64), (-2.85, 1.05, 5.64)], "#e9f0eb")
+    # red cross on the cabinet
+    cx, cy = room.p(-2.2, 0.6, 5.64)
+    s.rect(cx - 8, cy - 26, 16, 52, "#e86f7f", 3)
+    s.rect(cx - 26, cy - 8, 52, 16, "#e86f7f", 3)
+    # sink and mirror
+    room.quad(s, [(-0.9, 1.2, Z1), (-0.1, 1.2, Z1), (-0.1, 2.0, Z1), (-0.9, 2.0, Z1)], "#dceef5")
+    frame_quad(s, room, [(-0.9, 1.2, Z1), (-0.1, 1.2, Z1), (-0.1, 2.0, Z1), (-0.9, 2.0, Z1)], "#b9cbbf", 5)
+    room.box(s, -1.0, 0.0, 0.78, 0.88, 5.55, Z1, "#ffffff", "#f1f4f2", "#dde4df")
+    room.box(s, -0.92, -0.08, 0, 0.78, 5.7, 5.9, "#dde4df", "#e6ece8", "#d3dbd5")
+    room.box(s, -0.52, -0.48, 0.88, 1.02, 5.75, 5.85, P.METAL, P.METAL, METAL_DARK)
+    # poster
+    room.quad(s, [(0.35, 1.3, Z1), (1.1, 1.3, Z1), (1.1, 2.3, Z1), (0.35, 2.3, Z1)], "#fff6e2")
+    room.quad(s, [(0.45, 1.45, Z1), (1.0, 1.45, Z1), (1.0, 1.9, Z1), (0.45, 1.9, Z1)], "#cfe8d8")
+    for dx in (0.6, 0.85):
+        hx, hy = room.p(dx, 1.67, Z1)
+        s.circle(hx, hy, 14, "#ffffff")
+        s.circle(hx, hy, 14, "none", 'stroke="%s" stroke-width="3"' % "#7fb8d9")
+    tx, ty = room.p(0.725, 2.08, Z1)
+    s.text(tx, ty, "손을 깨끗이", 20, "#d9667d")
+    # height chart
+    room.quad(s, [(1.3, 0.3, Z1), (1.5, 0.3, Z1), (1.5, 2.2, Z1), (1.3, 2.2, Z1)], "#fffbe8")
+    for i in range(10):
+        y = 0.4 + i * 0.19
+        hx, hy = room.p(1.3, y, Z1)
+        s.line(hx, hy, hx + (18 if i % 2 else 10), hy, "#c9a27a", 2)
+    # desk and chair by the window
+    room.box(s, -2.4, -2.34, 0, 0.72, 3.1, 3.16, P.WOOD_DARK, P.WOOD_DARK, P.WOOD_DARK)
+    room.box(s, -2.4, -2.34, 0, 0.72, 4.24, 4.3, P.WOOD_DARK, P.WOOD_DARK, P.WOOD_DARK)
+    room.box(s, X0, -2.3, 0.72, 0.77, 3.0, 4.4, "#e3c49a", P.WOOD, P.WOOD_DARK)
+    room.box(s, -2.9, -2.6, 0.77, 0.8, 3.5, 3.8, "#ffffff", "#eeeeee", "#eeeeee")
+    room.box(s, -2.75, -2.7, 0.8, 0.98, 3.95, 4.0, "#7fb8d9", "#6aa5c9", "#6aa5c9")
+    chair(s, room, -2.15, 3.5, 0.4, 0.4, back="x1", seat=("#9fcf9a", "#86b884", "#76a874"), leg=METAL_DARK, h=0.45)
+    # curtain rail over the bed's long side
+    rail = [room.p(1.05, 2.62, 2.6), room.p(1.05, 2.62, 5.2)]
+    s.line(rail[0][0], rail[0][1], rail[1][0], rail[1][1], METAL_DARK, 5)
+    curtain, fold = "#d6ecdf", "#bcdccb"
+
+    def curtain_panel(z0, z1, folds):
+        room.quad(s, [(1.05, 0.25, z0), (1.05, 0.25, z1), (1.05, 2.6, z1), (1.05, 2.6, z0)], curtain, 'opacity="0.96"')
+        for i in range(1, folds):
+            z = z0 + (z1 - z0) * i / folds
+            s.add('<path d="%s" stroke="%s" stroke-width="3" fill="none"/>' % (
+                pts_d([room.p(1.05, 0.25, z), room.p(1.05, 2.6, z)])[:-2], fold))
+
+    curtain_panel(4.45, 5.15, 6)
+    # bed with a tubular metal frame, sheet, pillow and folded blanket
+    frame, frame_d = "#c3ccd4", "#aab4bd"
+    room.box(s, 1.35, 2.95, 0.55, 0.95, 4.85, 4.9, frame, "#d3dae0", frame_d)
+    for lx in (1.35, 2.9):
+        room.box(s, lx, lx + 0.05, 0, 0.95, 4.85, 4.9, frame, frame, frame_d)
+        room.box(s, lx, lx + 0.05, 0, 0.4, 2.85, 2.9, frame, frame, frame_d)
+    room.box(s, 1.35, 2.95, 0.3, 0.4, 2.9, 4.85, frame, "#d3dae0", frame_d)
+    room.box(s, 1.38, 2.92, 0.4, 0.58, 2.92, 4.83, "#ffffff", "#f6f8f8", "#e6eaec")
+    room.box(s, 1.6, 2.7, 0.58, 0.68, 4.3, 4.72, "#ffffff", "#f2f4f5", "#e3e7ea")
+    room.box(s, 1.4, 2.9, 0.58, 0.66, 2.95, 3.6, "#bfe0ee", "#a9d4e6", "#98c6da")
+    room.box(s, 1.35, 2.95, 0.62, 0.66, 2.85, 2.9, frame, "#d3dae0", frame_d)
+    # the near panel is drawn back, bunched at the start of the rail
+    curtain_panel(2.6, 3.35, 7)
+    # door at the near right
+    room.quad(s, [(X1, 0, 0.5), (X1, 0, 1.3), (X1, 2.05, 1.3), (X1, 2.05, 0.5)], "#e6d5bd")
+    soft_light(s, "sunset", cx=0.02, cy=0.35, strength=0.28)
+    s.rect(0, 0, W, H, "#ffcf9a", 0, 'opacity="0.06"')
+    return s
+
+
+def convenience_store():
+    s = Svg(W, H)
+    r = rng("convenience_store")
+    room = Room(vx=980, vy=440, f=850, eye=1.45)
+    X0, X1, Y1, Z1 = -3.4, 3.4, 2.8, 9.0
+    room.quad(s, [(X0, Y1, 0.3), (X1, Y1, 0.3), (X1, Y1, Z1), (X0, Y1, Z1)], "#f3f5f7")
+    room.quad(s, [(X0, 0, 0.3), (X1, 0, 0.3), (X1, 0, Z1), (X0, 0, Z1)], "#e3e1dc")
+    for i in range(-8, 9):
+        x = i * 0.45
+        s.add('<path d="%s" stroke="#cfcbc3" stroke-width="2" opacity="0.6" fill="none"/>' % pts_d([room.p(x, 0, 0.3), room.p(x, 0, Z1)])[:-2])
+    for i in range(1, 22):
+        z = 0.3 + i * 0.42
+        s.add('<path d="%s" stroke="#cfcbc3" stroke-width="2" opacity="0.6" fill="none"/>' % pts_d([room.p(X0, 0, z), room.p(X1, 0, z)])[:-2])
+    room.quad(s, [(X0, 0, 0.3), (X0, 0, Z1), (X0, Y1, Z1), (X0, Y1, 0.3)], "#e8ecef")
+    room.quad(s, [(X1, 0, 0.3), (X1, 0, Z1), (X1, Y1, Z1), (X1, Y1, 0.3)], "#e8ecef")
+    room.quad(s, [(X0, 0, Z1), (X1, 0, Z1), (X1, Y1, Z1), (X0, Y1, Z1)], "#eef1f3")
+    # brand stripe along the right wall
+    for y0, c in ((2.25, "#7fb8d9"), (2.37, "#9fcf9a"), (2.49, UI_STRIPE)):
+        room.quad(s, [(X1, y0, 0.3), (X1, y0, Z1), (X1, y0 + 0.1, Z1), (X1, y0 + 0.1, 0.3)], c)
+    # evening shop window on the left wall
+    q = [(X0, 0.5, 0.6), (X0, 0.5, 4.2), (X0, 2.15, 4.2), (X0, 2.15, 0.6)]
+    d = room.d(q)
+    s.g('clip-path="%s"' % s.clip(d))
+    s.rect(0, 0, 900, H, s.lin([(0, "#6f6aa8"), (0.6, "#e6a4a8"), (1, "#ffcf9a")]))
+    skyline(s, rng("cs_city"), 640, "#5b5a86", 1.0, lit="#ffe08a")
+    s.rect(0, 640, 900, 500, "#6e6a80")
+    for lx in (120, 420):
+        s.circle(lx, 330, 60, s.rad([(0, LAMP, 0.6), (1, LAMP, 0)]))
+        s.rect(lx - 4, 330, 8, 300, "#3f3c55")
+        s.circle(lx, 330, 12, LAMP)
+    s.end()
+    s.add('<path d="%s" fill="#ffffff" opacity="0.12"/>' % d)
+    frame_quad(s, room, q, METAL_DARK, 8)
+    for z in (1.8, 3.0):
+        s.add('<path d="%s" stroke="%s" stroke-width="6" fill="none"/>' % (pts_d([room.p(X0, 0.5, z), room.p(X0, 2.15, z)])[:-2], METAL_DARK))
+    goods = ["#e86f7f", "#f2c14e", "#7fb8d9", "#9fcf9a", "#a98bd6", "#ffffff", "#f6c1cf", "#e9a077", "#6d8fb0", "#fff1a8"]
+
+    def stock_face(plane_x, z0, z1, y_levels, depth_dir=1):
+        # rows of packets on a shelf face that runs along z at x = plane_x
+        for y0 in y_levels:
+            room.quad(s, [(plane_x, y0 - 0.03, z0), (plane_x, y0 - 0.03, z1), (plane_x, y0, z1), (plane_x, y0, z0)], "#c3c9cf")
+            z = z0 + 0.03
+            while z < z1 - 0.08:
+                bw = r.uniform(0.1, 0.22)
+                bh = r.uniform(0.16, 0.3)
+                room.quad(s, [(plane_x, y0, z), (plane_x, y0, z + bw), (plane_x, y0 + bh, z + bw), (plane_x, y0 + bh, z)], r.choice(goods))
+                z += bw + 0.02
+
+    # drinks fridges across the back wall, glowing
+    room.box(s, X0 + 0.1, X1 - 0.1, 0, 2.1, Z1 - 0.6, Z1, "#dfe5ea", "#cfd7de", "#c2cbd3")
+    for i in range(8):
+        x0 = X0 + 0.2 + i * (X1 - X0 - 0.4) / 8
+        x1 = x0 + (X1 - X0 - 0.4) / 8 - 0.06
+        zf = Z1 - 0.62
+        room.quad(s, [(x0, 0.15, zf), (x1, 0.15, zf), (x1, 1.95, zf), (x0, 1.95, zf)], "#f4fbff")
+        for lev in range(5):
+            y0 = 0.22 + lev * 0.35
+            x = x0 + 0.03
+            while x < x1 - 0.09:
+                bw = r.uniform(0.08, 0.12)
+                room.quad(s, [(x, y0, zf - 0.01), (x + bw, y0, zf - 0.01), (x + bw, y0 + 0.26, zf - 0.01), (x, y0 + 0.26, zf - 0.01)], r.choice(goods))
+                x += bw + 0.025
+        frame_quad(s, room, [(x0, 0.15, zf), (x1, 0.15, zf), (x1, 1.95, zf), (x0, 1.95, zf)], "#aab4c0", 3)
+    sx0, sy0 = room.p(-0.5, 2.55, Z1)
+    sx1, sy1 = room.p(0.5, 2.17, Z1)
+    s.rect(sx0, sy0, sx1 - sx0, sy1 - sy0, "#ffffff", 6, 'stroke="#7fb8d9" stroke-width="3"')
+    s.text((sx0 + sx1) / 2, sy1 - 8, "음료", 26, "#5a8de8")
+    # shelves along the right wall
+    for z0 in (3.5, 5.6):
+        room.quad(s, [(X1, 0, z0), (X1, 0, z0 + 1.9), (X1, 1.7, z0 + 1.9), (X1, 1.7, z0)], "#dde3e8")
+        stock_face(X1 - 0.01, z0, z0 + 1.9, (0.2, 0.6, 1.0, 1.4))
+    # two aisle gondolas, each showing its stocked side to the camera
+    for gx0, gx1 in ((-2.2, -1.3), (0.9, 1.8)):
+        top, front, side = "#f1f3f5", "#d3d9de", "#e2e7eb"
+        room.box(s, gx0, gx1, 0, 1.55, 3.2, 7.6, top, front, side)
+        face = gx1 if gx1 < 0 else gx0
+        stock_face(face + (0.01 if gx1 < 0 else -0.01), 3.3, 7.5, (0.15, 0.5, 0.85, 1.2))
+        room.quad(s, [(gx0, 0, 3.2), (gx1, 0, 3.2), (gx1, 1.55, 3.2), (gx0, 1.55, 3.2)], front)
+        for y0 in (0.15, 0.5, 0.85, 1.2):
+            x = gx0 + 0.04
+            while x < gx1 - 0.12:
+                bw = r.uniform(0.1, 0.18)
+                room.quad(s, [(x, y0, 3.19), (x + bw, y0, 3.19), (x + bw, y0 + 0.22, 3.19), (x, y0 + 0.22, 3.19)], r.choice(goods))
+                x += bw + 0.03
+        # price rail labels
+        hx, hy = room.p((gx0 + gx1) / 2, 1.75, 3.2)
+        s.rect(hx - 70, hy - 22, 140, 40, "#ffffff", 8, 'stroke="%s" stroke-width="3"' % "#e86f7f")
+        s.text(hx, hy + 8, "과자" if gx0 < 0 else "라면", 24, "#e86f7f")
+    # counter with till near the camera, right
+    room.box(s, 2.0, 3.3, 0, 1.0, 1.4, 2.9, "#f7ecdf", "#7fb8d9", "#6aa5c9")
+    room.box(s, 2.0, 3.3, 1.0, 1.05, 1.35, 2.95, "#ffffff", "#eeeeee", "#e2e2e2")
+    room.box(s, 2.3, 2.75, 1.05, 1.3, 2.1, 2.45, "#4a4a55", "#5a5a66", "#3a3a44")
+    room.box(s, 2.35, 2.7, 1.3, 1.5, 2.35, 2.4, "#9fd0ea", "#9fd0ea", "#7fb0ca")
+    room.box(s, 2.1, 2.3, 1.05, 1.22, 1.55, 1.75, "#f2c14e", "#e6b33f", "#d9a530")
+    # ceiling light strips
+    for z in (2.0, 3.8, 5.6, 7.4):
+        for x in (-1.8, 0.0, 1.8):
+            room.quad(s, [(x - 0.6, Y1 - 0.01, z), (x + 0.6, Y1 - 0.01, z), (x + 0.6, Y1 - 0.01, z + 0.18), (x - 0.6, Y1 - 0.01, z + 0.18)], "#ffffff")
+    soft_light(s, "day", cx=0.5, cy=0.1, strength=0.35)
+    s.rect(0, 0, W, H, "#5a4a8a", 0, 'opacity="0.05"')
+    return s
+
+
 def black():
     s = Svg(W, H)
     s.rect(0, 0, W, H, "#000000")
@@ -901,6 +1112,8 @@ SCENES = {
     "library": library,
     "schoolyard": schoolyard,
     "club_room": club_room,
+    "nurse_office": nurse_office,
+    "convenience_store": convenience_store,
     "black": black,
 }
 
