@@ -1,0 +1,114 @@
+#include "engine/app/App.h"
+
+#include <chrono>
+
+#include "engine/app/Random.h"
+#include "engine/app/SceneLoader.h"
+#include "engine/assets/ResourceLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Fonts.h"
+#include "engine/store/DataPaths.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace engine {
+namespace {
+App* g_app = nullptr;
+}
+
+App* App::Current() { return g_app; }
+
+App::App(Platform& platform, const AppOptions& options) : platform_(platform) {
+    g_app = this;
+    Scheduler::SetCurrent(&scheduler_);
+    SetCurrentClock(&clock_);
+    clock_.SetFixedFrameTime(options.fixedFrameTime);
+    Random::Seed(options.seed ? options.seed
+                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!options.contentFolder.empty()) ResourceLoader::SetRoot(options.contentFolder);
+    SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    PreferenceStore::Open(DataFolder());
+    SceneLoader::SetBuildList(options.buildList);
+    Scene::SetInstantiator(InstantiateTemplate);
+    Fonts::InstallMeasurer();
+    Input::Set(InputState{});
+    lastRealTime_ = platform_.RealTime();
+}
+
+App::~App() {
+    Quit();
+    scene_.reset();
+    SetActiveScene(nullptr);
+    scheduler_.StopEverything();
+    SceneLoader::Reset();
+    if (g_app == this) g_app = nullptr;
+    SetCurrentClock(nullptr);
+    Fonts::CloseAll();
+    Scheduler::SetCurrent(nullptr);
+}
+
+void App::SwitchTo(std::unique_ptr<Scene> next) {
+    if (!next) return;
+    // The old scene's objects go first, stopping their routines.
+    SetActiveScene(nullptr);
+    scene_.reset();
+    scene_ = std::move(next);
+    SetActiveScene(scene_.get());
+}
+
+bool App::StartScene(int buildIndex) {
+    SceneLoader::LoadScene(buildIndex);
+    auto scene = SceneLoader::TakeReadyScene();
+    if (!scene) return false;
+    SwitchTo(std::move(scene));
+    return true;
+}
+
+bool App::Step() {
+    if (quit_) return false;
+    double now = platform_.RealTime();
+    clock_.Advance(now - lastRealTime_);
+    lastRealTime_ = now;
+    scheduler_.BeginFrame(clock_.Frame(), clock_.Time());
+
+    InputState input;
+    bool closeRequested = false;
+    platform_.PollInput(input, closeRequested);
+    Input::Set(input);
+    if (closeRequested) {
+        Quit();
+        return false;
+    }
+
+    if (Scene* scene = scene_.get()) {
+        ui_.Dispatch(*scene, input);
+        scene->RunStarts();
+        scene->RunFrames();
+        scheduler_.ResumeDue();
+        scene->TickAnimators(clock_.FrameTime());
+        platform_.Present(scene);
+        scheduler_.ResumeEndOfFrame();
+        scene->FlushDestroys();
+    } else {
+        scheduler_.ResumeDue();
+        scheduler_.ResumeEndOfFrame();
+    }
+    PreferenceStore::Flush();
+    SwitchTo(SceneLoader::TakeReadyScene());
+    return !quit_;
+}
+
+void App::Run() {
+    while (Step()) {
+    }
+}
+
+void App::Quit() {
+    if (quitDone_) return;
+    quit_ = true;
+    quitDone_ = true;
+    if (scene_) scene_->RunQuits();
+    PreferenceStore::Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+// Input as the game sees it in one frame. Positions are canvas pixels of the
+// 1920 × 1080 canvas, origin at the top-left corner, y downwards.
+struct InputState {
+    bool pointerPressed = false;   // went down this frame
+    bool pointerReleased = false;  // went up this frame
+    bool pointerHeld = false;
+    Vec2 pointerPosition;
+    bool backPressed = false;
+};
+
+class Input {
+public:
+    static const InputState& State();
+    static bool GetPointerDown() { return State().pointerPressed; }
+    static bool GetPointerUp() { return State().pointerReleased; }
+    static Vec2 PointerPosition() { return State().pointerPosition; }
+    static bool GetBackKeyDown() { return State().backPressed; }
+
+    static void Set(const InputState& state);
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// What the frame loop needs from the machine: events, drawing, real time. The SDL
+// front end and the headless backend implement it.
+#include "engine/app/Input.h"
+
+namespace engine {
+
+class Scene;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Fills this frame's input; sets quit when the window was closed.
+    virtual void PollInput(InputState& input, bool& quit) = 0;
+    // Draws the scene (or nothing when nothing changed).
+    virtual void Present(Scene* scene) {}
+    // Seconds since some fixed moment, for the real frame time.
+    virtual double RealTime() = 0;
+};
+
+// No window: input is whatever the driver queued for the next frame.
+class HeadlessPlatform : public Platform {
+public:
+    void PollInput(InputState& input, bool& quit) override;
+    double RealTime() override { return 0; }
+
+    // Input for the next frame only.
+    void QueueTap(Vec2 canvasPosition);
+    void QueuePress(Vec2 canvasPosition);
+    void QueueRelease(Vec2 canvasPosition);
+    void QueueBack();
+    void QueueQuit() { quit_ = true; }
+
+private:
+    InputState next_;
+    bool held_ = false;
+    Vec2 position_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

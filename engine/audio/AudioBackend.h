@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/assets/Assets.h"
+
+namespace engine {
+
+// Where audio channels sound. Each channel has its own voice with one main clip and
+// any number of one-shots over it.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual int OpenChannel() = 0;
+    virtual void CloseChannel(int channel) = 0;
+    virtual void Play(int channel, const Clip& clip, bool loop, float volume) = 0;
+    virtual void PlayOneShot(int channel, const Clip& clip, float volume) = 0;
+    virtual void Stop(int channel) = 0;
+    virtual void SetVolume(int channel, float volume) = 0;
+    virtual void SetLoop(int channel, bool loop) = 0;
+    virtual bool IsPlaying(int channel) const = 0;
+};
+
+AudioBackend& CurrentAudio();
+void SetCurrentAudio(AudioBackend* backend);
+
+}  // namespace engine

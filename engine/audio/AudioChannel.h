@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/assets/Assets.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// One sound source: a clip, a loop flag, a volume 0..1. A one-shot plays over the
+// channel without replacing its clip and counts as playing.
+class AudioChannel : public Component {
+public:
+    AudioChannel();
+    ~AudioChannel() override;
+
+    Clip clip;
+    bool loop = false;
+
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+    void SetLoop(bool value);
+
+    void Play();
+    void PlayOneShot(const Clip& oneShot);
+    void Stop();
+    bool IsPlaying() const;
+
+private:
+    int channel_;
+    float volume_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// The 2D widgets: components that the renderer draws and the UI dispatcher drives.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+class Image : public Component {
+public:
+    Sprite sprite;
+    Color color;
+    bool enabled = true;
+    // Drawn at the sprite's own aspect inside the layout size instead of stretched.
+    bool preserveAspect = false;
+    // Takes pointer events (and so blocks what lies beneath).
+    bool raycastTarget = true;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextRun {
+    std::string text;
+    Color color;
+};
+
+class TextLabel : public Component {
+public:
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    // Runs of plain text with their colours; colour tags removed.
+    const std::vector<TextRun>& Runs() const;
+    std::string PlainText() const;
+    // The natural one-line width of the text in canvas units.
+    float PreferredWidth() const;
+
+    int fontSize = 40;
+    bool bold = false;
+    Color color{1, 1, 1, 1};
+    TextAlign align = TextAlign::Left;
+    float lineSpacing = 1.25f;
+    bool enabled = true;
+
+    using MeasureFn = std::function<float(const std::string& text, int fontSize, bool bold)>;
+    static void SetMeasurer(MeasureFn fn);
+
+private:
+    std::string text_;
+    mutable std::vector<TextRun> runs_;
+    mutable Color runsBase_{-1, -1, -1, -1};
+};
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    Sprite pressedSprite;
+    bool pressed = false;  // held down by the pointer right now
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    void Click();
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+class Slider : public Component {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    float Value() const { return value_; }
+    // Fires the value-changed listeners when the value changes.
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
+    void AddListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
+    bool interactable = true;
+
+private:
+    float value_ = 0;
+    std::vector<std::function<void(float)>> listeners_;
+};
+
+class Group : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+};
+
+struct AnimatorState {
+    std::string name;
+    float length = 0;              // seconds
+    std::vector<Sprite> frames;    // shown on the object's image, evenly over the length
+    bool loop = false;
+    std::string next;              // state entered when a non-looping state ends
+};
+
+struct AnimatorTransition {
+    std::string from;  // "*" for any state
+    std::string to;
+    std::string boolParam;
+    bool boolValue = true;
+    std::string trigger;
+};
+
+class Animator : public Component, public Ticking {
+public:
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    void Play(const std::string& state);
+
+    const std::string& CurrentState() const { return current_; }
+    float CurrentStateLength() const;
+    float CurrentStateTime() const { return stateTime_; }
+
+    void Tick(float dt) override;
+
+private:
+    const AnimatorState* Find(const std::string& name) const;
+    void ApplyFrame();
+    std::map<std::string, bool> bools_;
+    std::set<std::string> triggers_;
+    std::string current_;
+    float stateTime_ = 0;
+};
+
+// Clips its object's children to the object's rectangle.
+class Mask : public Component {};
+
+// Stacks its children from the top down, for message and ability lists.
+class VerticalStack : public Component, public Ticking {
+public:
+    float spacing = 0;
+    float padding = 0;
+    void Arrange();
+    float ContentHeight() const { return contentHeight_; }
+    void Tick(float) override { Arrange(); }
+
+private:
+    float contentHeight_ = 0;
+};
+
+}  // namespace engine

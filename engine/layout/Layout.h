@@ -1,0 +1,37 @@
+#pragma once
+// Scenes built from layout files: content/Scenes/<name>.json.
+//
+//   { "objects": [ <object>... ], "templates": { "<name>": <object> } }
+//   <object> = { "name", "active", "pos": [x, y(, z)], "size": [w, h],
+//                "image": {...}, "text": {...}, "button": {...}, "slider": {...},
+//                "group": {...}, "animator": {...}, "audio": {...}, "mask": true,
+//                "stack": {...}, "behaviours": [ { "class", "fields": {...} } ],
+//                "children": [ <object>... ] }
+// Object paths name children from the scene root ("Canvas/TextBox"); inside a
+// template, "./a/b" starts at the template's instance.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+struct TemplateDef {
+    std::string name;
+    std::string file;
+    nlohmann::json def;
+};
+
+// Builds the scene from its layout text; logs "layout <file>: <fault>" and returns
+// null on malformed JSON, an unknown behaviour class or a dangling object path.
+std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int buildIndex,
+                                            const std::string& file, const std::string& text);
+// Loads content/Scenes/<name> through the resource loader.
+std::unique_ptr<Scene> LoadSceneLayout(const std::string& sceneName, int buildIndex);
+
+// Builds a template's copy as the last child of parent (its behaviours created and
+// bound), or logs and returns null.
+SceneObject* InstantiateTemplate(Scene& scene, const TemplateDef& def, SceneObject& parent);
+
+}  // namespace engine

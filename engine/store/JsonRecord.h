@@ -1,0 +1,55 @@
+#pragma once
+// Mapping records to JSON objects keyed by field name, on nlohmann/json.
+// A record declares its fields once:  void Fields(auto& v) { v("hp", hp); v("name", name); }
+// Reading keeps a field's default when its key is missing or has the wrong type, and
+// malformed text gives no record; nothing throws out of these functions.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class JsonStyle { Compact, Indented };
+
+struct JsonWriter {
+    nlohmann::json& out;
+    template <class T>
+    void operator()(const char* key, const T& value) { out[key] = value; }
+};
+
+struct JsonReader {
+    const nlohmann::json& in;
+    template <class T>
+    void operator()(const char* key, T& value) {
+        auto it = in.find(key);
+        if (it == in.end()) return;
+        try {
+            T parsed = it->template get<T>();
+            value = std::move(parsed);
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
+};
+
+template <class Record>
+std::string ToJson(Record& record, JsonStyle style = JsonStyle::Compact) {
+    nlohmann::json out = nlohmann::json::object();
+    JsonWriter w{out};
+    record.Fields(w);
+    // Replacing invalid UTF-8 keeps a stray byte in a name from losing the whole record.
+    return out.dump(style == JsonStyle::Indented ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<nlohmann::json> ParseJson(const std::string& text);
+
+template <class Record>
+std::optional<Record> FromJson(const std::string& text) {
+    auto parsed = ParseJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    Record record;
+    JsonReader r{*parsed};
+    record.Fields(r);
+    return record;
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers every behaviour class of the game with the layout registry.
+void RegisterGameBehaviours();
+
+}  // namespace game

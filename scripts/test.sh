@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds with warnings as errors, and runs every test; then runs them all
+# again under AddressSanitizer, UndefinedBehaviorSanitizer and leak checking.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOMNAL_WERROR=ON
+cmake --build build-ci -j "$jobs"
+ctest --test-dir build-ci --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOMNAL_WERROR=ON -DBOMNAL_SANITIZE=ON -DBOMNAL_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
