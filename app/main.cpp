@@ -1,59 +1,22 @@
 #include <cstdio>
-#include <string>
+#include <cstring>
 
-#include "app/BuildList.h"
-#include "app/Options.h"
-#include "engine/app/App.h"
-#include "engine/app/Log.h"
-#include "engine/app/SceneLoader.h"
-#include "engine/core/Scene.h"
+#include "app/Commands.h"
 #include "game/GameRegistry.h"
 
-#ifndef BOMNAL_DEFAULT_CONTENT
-#define BOMNAL_DEFAULT_CONTENT "content"
-#endif
-
-namespace {
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--frames N] [--seed N]\n");
-    return 2;
-}
-
-int SceneIndex(const std::string& value) {
-    int index = engine::SceneLoader::IndexOf(value);
-    if (index >= 0) return index;
-    try {
-        return std::stoi(value);
-    } catch (...) {
-        return -1;
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    auto cl = app::ParseCommandLine(argc, argv, {});
-    if (!cl.errors.empty() || cl.command != "run") {
-        for (auto& e : cl.errors) std::fprintf(stderr, "%s\n", e.c_str());
-        return Usage();
+    const char* command = argc > 1 ? argv[1] : "";
+    bool play = std::strcmp(command, "play") == 0;
+    bool run = std::strcmp(command, "run") == 0;
+    if (!play && !run) {
+        std::fprintf(stderr, "usage: bomnal play [options] | bomnal run [options]\n");
+        return 2;
     }
-    engine::AddLogSink([](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
+    auto cl = app::ParseCommandLine(argc, argv, play ? app::kPlayFlags : app::kRunFlags);
+    if (!cl.errors.empty()) {
+        for (auto& e : cl.errors) std::fprintf(stderr, "bomnal: %s\n", e.c_str());
+        return 2;
+    }
     game::RegisterGameBehaviours();
-
-    engine::AppOptions options;
-    options.contentFolder = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
-    options.dataFolder = cl.Get("data");
-    options.seed = static_cast<uint64_t>(cl.GetInt("seed").value_or(1));
-    options.buildList = app::GameBuildList();
-    engine::HeadlessPlatform platform;
-    engine::App application(platform, options);
-    int index = SceneIndex(cl.Get("scene", "02_GameScene"));
-    if (!application.StartScene(index)) return 1;
-    long long frames = cl.GetInt("frames").value_or(60);
-    for (long long i = 0; i < frames && application.Step(); ++i) {
-    }
-    application.Quit();
-    return 0;
+    return play ? app::RunPlay(cl) : app::RunHeadless(cl);
 }
