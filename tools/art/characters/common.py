@@ -244,7 +244,7 @@ def optimise(png):
     pq = tool("pngquant")
     if pq:
         tmp = png + ".q.png"
-        r = subprocess.run([pq, "--quality", "70-95", "--speed", "1", "--strip", "--force",
+        r = subprocess.run([pq, "--quality", "80-95", "--speed", "1", "--strip", "--force",
                             "--output", tmp, png], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if r.returncode == 0 and os.path.exists(tmp):
             os.replace(tmp, png)
@@ -254,3 +254,47 @@ def optimise(png):
     if op:
         subprocess.run([op, "-o2", "-quiet", "-strip", "all", png], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
+
+
+# ---------------------------------------------------------------- absolute-path shapes
+# Figures are built only from absolute path data (M L C Q Z) so that a whole
+# layer can be bent into a three-quarter view by moving its points (see warp).
+def ell(cx, cy, rx, ry):
+    """Ellipse as path data."""
+    k = 0.5523
+    return ("M %s,%s C %s,%s %s,%s %s,%s C %s,%s %s,%s %s,%s C %s,%s %s,%s %s,%s C %s,%s %s,%s %s,%s Z" % tuple(
+        fmt(float(v)) for v in (
+            cx - rx, cy,
+            cx - rx, cy - ry * k, cx - rx * k, cy - ry, cx, cy - ry,
+            cx + rx * k, cy - ry, cx + rx, cy - ry * k, cx + rx, cy,
+            cx + rx, cy + ry * k, cx + rx * k, cy + ry, cx, cy + ry,
+            cx - rx * k, cy + ry, cx - rx, cy + ry * k, cx - rx, cy)))
+
+
+def place(d, dx=0.0, dy=0.0, rot=0.0, sx=1.0, sy=None):
+    """Scale, then rotate (degrees, clockwise on screen), then translate path data."""
+    import math
+    sy = sx if sy is None else sy
+    ca, sa = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+
+    def fn(x, y):
+        x, y = x * sx, y * sy
+        return (x * ca - y * sa + dx, x * sa + y * ca + dy)
+    return xform(d, fn)
+
+
+_D_ATTR = re.compile(r' d="([^"]*)"')
+
+
+def warp(markup, fn):
+    """Apply fn(x, y) to every path of a markup fragment (its clip paths included)."""
+    return _D_ATTR.sub(lambda m: ' d="%s"' % xform(m.group(1), fn), markup)
+
+
+def turn(cx, dx, far=0.82, near=1.03):
+    """A point function that turns a front-view shape about x = cx towards the
+    viewer's left: the far half is squeezed, the near half widened, all moved by dx."""
+    def fn(x, y):
+        k = far if x < cx else near
+        return (cx + (x - cx) * k + dx, y)
+    return fn

@@ -1,503 +1,426 @@
-"""The three heroines: bodies (without facial features) and face sprites.
+"""The three heroines: bodies without facial features, and face sprites.
 
-Canvas 800 x 1200. A face sprite uses the same canvas and positions as the body,
-so drawing it at the same place and size puts it exactly on the body."""
+Canvas 800 x 1200, feet at the bottom edge. The head is drawn identically for every
+outfit, and a face sprite uses the same canvas and anchor points as the body, so
+drawing it at the same place and size puts it exactly on the body's face.
+The side body is the front figure turned towards the viewer's left."""
 
 import math
+import os
 
-from common import (PAL, Doc, mix, shade, tint, line_of, path, circle, ellipse, rect,
-                    group, clipped, part, mirror, shift, scale_about, fmt)
-from geom import blob, spline, poly, limb, strand, smooth
+from common import (PAL, Doc, mix, shade, tint, line_of, path, fmt, clipped, part, mirror, ell, place, warp,
+                    turn, render, CONTENT)
+from geom import blob, spline, poly, limb, lerp
 import colours as C
+import figure as FG
+from figure import GIRL, SW, SKIN, SKIN_SH, SKIN_LINE, band
+import face as FC
 
 W, H = 800, 1200
-SW = 4.2          # outline width
+CODES = ["jy", "hn", "rl"]
+OUTFITS = ["winter", "summer", "normal"]
 
-SKIN, SKIN_SH = PAL.SKIN, PAL.SKIN_SHADE
-SKIN_LINE = mix(PAL.SKIN_SHADE, PAL.INK, 0.45)
+# ----------------------------------------------------------------------- head geometry
+FACE = {
+    "front": "M 318,196 C 318,244 332,268 360,290 Q 400,316 440,290 C 468,268 482,244 482,196 "
+             "C 482,128 446,92 400,92 C 354,92 318,128 318,196 Z",
+    "side": "M 328,190 C 322,226 328,252 346,276 C 360,294 372,304 386,304 C 414,300 448,280 468,254 "
+            "C 480,236 486,214 484,192 C 484,126 446,92 402,92 C 358,92 330,124 328,190 Z",
+}
+EARS = {
+    "front": ["M 324,204 C 306,194 298,214 302,236 C 306,252 318,258 328,250 Z",
+              "M 476,204 C 494,194 502,214 498,236 C 494,252 482,258 472,250 Z"],
+    "side": ["M 466,204 C 486,192 498,212 494,234 C 490,252 478,258 464,250 Z"],
+}
+# the body and hair of the side view are the front ones turned
+BODY_TURN = turn(400, -12, far=0.8, near=1.03)
+HAIR_TURN = turn(400, -6, far=0.86, near=1.02)
 
-
-def sym(left):
-    """Closed smooth outline from a left half running from top centre to bottom centre."""
-    pts = list(left) + [(800 - x, y) for (x, y) in reversed(left[1:-1])]
-    return blob(pts)
-
-
-def msym(left, axis=400.0):
-    return [(2 * axis - x, y) for (x, y) in left]
-
-
-# ======================================================================= geometry
-FRONT = {
-    "face": "M 300,232 C 300,298 326,334 362,354 Q 400,373 438,354 C 474,334 500,298 500,232 "
-            "C 500,160 456,122 400,122 C 344,122 300,160 300,232 Z",
-    "ears": ["M 305,246 C 288,236 278,256 284,280 C 288,298 298,306 310,302 Z"],
-    "neck": "M 376,320 L 377,430 Q 400,442 423,430 L 424,320 Z",
-    "neck_shade": "M 370,330 Q 400,384 430,330 L 430,392 Q 400,404 370,392 Z",
-    "torso": sym([(400, 408), (378, 406), (350, 420), (310, 432), (278, 446), (260, 470), (257, 505),
-                  (262, 565), (276, 630), (300, 688), (316, 722), (400, 726)]),
-    "hips": sym([(400, 690), (322, 690), (312, 730), (300, 790), (296, 850), (300, 905), (400, 910)]),
-    "skirt": "M 320,688 L 480,688 C 492,730 506,770 520,820 L 546,936 Q 400,958 254,936 L 280,820 "
-             "C 294,770 308,730 320,688 Z",
-    "legs": [limb([(348, 880), (352, 1000), (360, 1110), (364, 1230)], [86, 78, 66, 60], cap_end=False),
-             limb([(452, 880), (448, 1000), (440, 1110), (436, 1230)], [86, 78, 66, 60], cap_end=False)],
-    "centre": 400,
-    "eyes": [(-1, 354, 266, 1.0), (1, 446, 266, 1.0)],   # (mirror, cx, cy, width scale)
-    "brows": [(-1, 352, 222, 1.0), (1, 448, 222, 1.0)],
-    "mouth": (400, 330, 1.0),
-    "nose": (400, 302),
-    "blush": [(334, 306, 1.0), (466, 306, 1.0)],
-    "shoulders": ((272, 476), (528, 476)),
+ANCHORS = {
+    "front": FC.Anchor(eyes=[(357, 228, -1.0), (443, 228, 1.0)], mouth=(400, 284, 1.0), nose=(401, 259),
+                       cheeks=[(360, 262, 0.62), (440, 262, 0.62)], scale=1.18),
+    "side": FC.Anchor(eyes=[(350, 228, -0.7), (428, 228, 1.0)], mouth=(380, 285, 0.82), nose=(356, 259),
+                      cheeks=[(338, 266, 0.34), (436, 264, 0.66)], turned=True, skew=-4, scale=1.18),
 }
 
-SIDE = {
-    # three-quarter view, looking towards the viewer's left
-    "face": "M 312,226 C 308,262 314,292 330,318 C 346,342 362,360 384,364 C 420,362 460,332 484,298 "
-            "C 500,274 506,250 504,226 C 504,160 460,122 406,122 C 350,122 314,160 312,226 Z",
-    "ears": ["M 478,248 C 496,232 512,248 506,274 C 502,294 490,304 474,300 Z"],
-    "neck": "M 382,320 L 386,430 Q 410,442 432,428 L 440,316 Z",
-    "neck_shade": "M 376,330 Q 410,384 446,326 L 440,392 Q 410,404 380,392 Z",
-    "torso": blob([(404, 408), (384, 406), (352, 420), (316, 432), (292, 448), (280, 474), (280, 512),
-                   (284, 570), (296, 636), (318, 690), (330, 722), (400, 728), (476, 722), (488, 690),
-                   (506, 630), (520, 565), (528, 505), (526, 470), (510, 446), (478, 430), (450, 418),
-                   (428, 404)]),
-    "hips": blob([(404, 690), (330, 690), (318, 730), (310, 790), (308, 850), (312, 905), (404, 912),
-                  (496, 905), (500, 850), (498, 790), (490, 730), (480, 690)]),
-    "skirt": "M 326,688 L 482,688 C 494,730 508,770 522,820 L 544,934 Q 404,958 262,936 L 286,820 "
-             "C 300,770 314,730 326,688 Z",
-    "legs": [limb([(360, 880), (360, 1000), (364, 1110), (366, 1230)], [82, 74, 64, 58], cap_end=False),
-             limb([(456, 880), (452, 1000), (446, 1110), (442, 1230)], [90, 80, 68, 62], cap_end=False)],
-    "centre": 378,
-    "eyes": [(-1, 338, 266, 0.78), (1, 430, 266, 1.0)],
-    "brows": [(-1, 338, 222, 0.8), (1, 432, 222, 1.0)],
-    "mouth": (378, 330, 0.9),
-    "nose": (354, 302),
-    "blush": [(340, 306, 0.8), (454, 306, 1.0)],
-    "shoulders": ((296, 480), (520, 478)),
+LOOKS = {
+    "jy": FC.Look(PAL.HEROINES["jy"]["eyes"], droop=0.7, height=1.05, lash="#3a2620", brow="#33201a", brow_w=1.1),
+    "hn": FC.Look(PAL.HEROINES["hn"]["eyes"], lift=0.8, height=0.92, wing=1.6, brow="#2b2b3a", brow_w=1.15,
+                  lash="#1e1e2a"),
+    "rl": FC.Look(PAL.HEROINES["rl"]["eyes"], droop=0.2, lid=1.0, height=1.0, iris_r=1.04, brow="#8a6a3a",
+                  lash="#4a3a2a"),
 }
 
 
-# ======================================================================= arms and hands
-HAND = ("M -19,-6 C -23,12 -21,32 -11,45 C -3,54 12,53 17,40 C 22,26 21,10 19,-6 Z")
-THUMB = "M 14,2 C 27,8 29,24 19,33"
-
-
-def hand(doc, wrist, angle_deg, flip=1, skin=SKIN, size=1.0):
-    """A relaxed hand hanging from a wrist; angle 0 = pointing straight down."""
-    inner = [part(doc, HAND, skin, shades=[("M 0,-10 L 30,-10 L 30,60 L 6,60 C 12,40 12,20 8,-10 Z", SKIN_SH)],
-                  line=SKIN_LINE, sw=SW),
-             path(THUMB, "none", SKIN_LINE, SW * 0.8),
-             path("M -4,38 Q -2,46 4,48", "none", SKIN_LINE, SW * 0.6)]
-    tr = "translate(%s,%s) rotate(%s) scale(%s,%s)" % (fmt(wrist[0]), fmt(wrist[1]), fmt(-angle_deg),
-                                                         fmt(flip * size), fmt(size))
-    return group(inner, tr)
-
-
-def fist_on_hip(doc, at, flip=1):
-    d = "M -22,-14 C -30,2 -24,22 -6,26 C 10,30 26,20 26,4 C 26,-12 12,-22 -4,-22 C -12,-22 -18,-20 -22,-14 Z"
-    inner = [part(doc, d, SKIN, shades=[("M -30,8 Q 0,20 30,6 L 30,40 L -30,40 Z", SKIN_SH)],
-                  line=SKIN_LINE, sw=SW),
-             path("M -8,-16 Q 0,-4 -2,10", "none", SKIN_LINE, SW * 0.6),
-             path("M 6,-16 Q 14,-4 12,10", "none", SKIN_LINE, SW * 0.6)]
-    return group(inner, "translate(%s,%s) scale(%s,1)" % (fmt(at[0]), fmt(at[1]), fmt(flip)))
-
-
-def _angle(a, b):
-    return math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
-
-
-# arm skeletons: (shoulder, elbow, wrist), hand flip, kind
-ARMS = {
-    "down_l": ((270, 474), (254, 636), (268, 792), 1, "hand"),
-    "down_r": ((530, 474), (546, 636), (532, 792), -1, "hand"),
-    "clasp_l": ((270, 474), (256, 630), (366, 722), 1, "hand"),
-    "clasp_r": ((530, 474), (544, 630), (434, 722), -1, "hand"),
-    "hip_r": ((530, 474), (598, 598), (520, 700), -1, "fist"),
-    # side pose
-    "s_far_down": ((298, 478), (284, 632), (300, 786), 1, "hand"),
-    "s_near_down": ((520, 476), (536, 636), (524, 792), -1, "hand"),
-    "s_far_chest": ((298, 478), (284, 620), (376, 600), 1, "hand"),
-    "s_near_chest": ((520, 476), (530, 632), (430, 610), -1, "hand"),
-    "s_near_hip": ((520, 476), (584, 596), (508, 700), -1, "fist"),
-    "s_far_book": ((298, 478), (300, 622), (360, 596), 1, "hand"),
-    "s_near_book": ((520, 476), (520, 630), (450, 626), -1, "hand"),
-}
-
-
-def arm(doc, key, sleeve_fill, sleeve_len="long", cuff=None, bare_sleeve=None, skin=SKIN,
-        sleeve_w=1.0, hand_size=1.0, draw_hand=True):
-    """One arm. sleeve_len: 'long' (to wrist), 'short' (to mid upper arm), 'none'.
-    Returns (arm markup, hand markup) so hands can be layered separately."""
-    s, e, w, flip, kind = ARMS[key]
-    pts = [s, e, w]
+def zig(points, bend=0.12):
+    """Quadratic segments through points, each bowed sideways by bend (relative)."""
     out = []
-    # bare arm underneath
-    if sleeve_len != "long":
-        out.append(part(doc, limb(pts, [50, 42, 36], cap_end=False, cap_start=True), skin,
-                        shades=[(limb([(s[0] + 6 * flip, s[1]), (e[0] + 6 * flip, e[1]), (w[0] + 5 * flip, w[1])],
-                                      [30, 26, 22], cap_end=False), SKIN_SH)], line=SKIN_LINE, sw=SW))
-    if sleeve_len == "long":
-        sl = limb(pts, [70 * sleeve_w, 58 * sleeve_w, 50 * sleeve_w], cap_end=False, cap_start=True)
-        out.append(part(doc, sl, sleeve_fill,
-                        shades=[(limb([(s[0] + 14 * flip, s[1] + 10), (e[0] + 12 * flip, e[1]),
-                                       (w[0] + 10 * flip, w[1])], [30, 26, 24], cap_end=False), shade(sleeve_fill, 0.2))],
-                        sw=SW))
-        # elbow crease
-        out.append(path("M %s,%s q %s,6 %s,2" % (fmt(e[0] - 8), fmt(e[1] - 4), fmt(8), fmt(16)), "none",
-                        line_of(sleeve_fill), SW * 0.6))
-        if cuff:
-            ux, uy = w[0] - e[0], w[1] - e[1]
-            l = math.hypot(ux, uy)
-            ux, uy = ux / l, uy / l
-            c0 = (w[0] - ux * 4, w[1] - uy * 4)
-            c1 = (w[0] + ux * 8, w[1] + uy * 8)
-            out.append(part(doc, limb([c0, c1], [46, 44], cap_end=False), cuff, sw=SW * 0.8))
-    elif sleeve_len == "short":
-        t = 0.55
-        m = (s[0] + (e[0] - s[0]) * t, s[1] + (e[1] - s[1]) * t)
-        sl = limb([s, m], [76 * sleeve_w, 64 * sleeve_w], cap_end=False, cap_start=True)
-        out.append(part(doc, sl, sleeve_fill,
-                        shades=[(limb([(s[0] + 16 * flip, s[1] + 10), (m[0] + 14 * flip, m[1])], [30, 26],
-                                      cap_end=False), shade(sleeve_fill, 0.12))], sw=SW))
-        if bare_sleeve:
-            out.append(path(limb([(m[0] + (s[0] - m[0]) * 0.12, m[1] + (s[1] - m[1]) * 0.12), m],
-                                 [70, 64], cap_end=False), bare_sleeve, line_of(bare_sleeve), SW * 0.8))
-    hnd = ""
-    if draw_hand:
-        if kind == "hand":
-            hnd = hand(doc, w, _angle(e, w), flip, skin, hand_size)
-        else:
-            hnd = fist_on_hip(doc, (w[0] - 6 * flip, w[1] + 8), -flip)
-    return "".join(out), hnd
+    for a, b in zip(points, points[1:]):
+        mx, my = (a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        out.append("Q %s,%s %s,%s" % (fmt(mx - dy * bend), fmt(my + dx * bend), fmt(float(b[0])), fmt(float(b[1]))))
+    return " ".join(out)
 
 
-# ======================================================================= clothes
-def legs(doc, G, kind):
-    """kind: 'tights', 'bare', 'shorts' (bare legs)"""
+def fringe(left_root, right_root, edge, crown=74, bend=0.12, width=1.0):
+    """Cap of hair over the skull plus bangs: edge runs right to left along the tips."""
+    lx, ly = left_root
+    rx, ry = right_root
+    d = "M %s,%s C %s,%s %s,%s 400,%s C %s,%s %s,%s %s,%s " % (
+        fmt(lx), fmt(ly), fmt(lx - 10 * width), fmt(crown + 40), fmt(400 - 54 * width), fmt(crown), fmt(crown),
+        fmt(400 + 54 * width), fmt(crown), fmt(rx + 10 * width), fmt(crown + 40), fmt(rx), fmt(ry))
+    d += zig([right_root] + list(edge) + [left_root], bend) + " Z"
+    return d
+
+
+# ----------------------------------------------------------------------- hair of each heroine
+def shine_ring(y):
+    """The glossy band across the crown, broken into a few curved slivers."""
     out = []
-    for i, d in enumerate(G["legs"]):
-        if kind == "tights":
-            fill, sh = C.TIGHTS, C.TIGHTS_SHADE
-        else:
-            fill, sh = SKIN, SKIN_SH
-        x0 = 400
-        shade_d = "M 200,860 L 800,860 L 800,1000 Q 600,960 200,990 Z"
-        inner_side = ("M %d,860 L %d,1230 L 400,1230 L 400,860 Z" % ((372, 372) if i == 0 else (428, 428)))
-        out.append(part(doc, d, fill, shades=[(shade_d, sh), (inner_side, sh)],
-                        line=SKIN_LINE if kind != "tights" else line_of(fill), sw=SW))
-        if kind == "tights":
-            lx = 334 if i == 0 else 468
-            out.append(path("M %d,990 Q %d,1080 %d,1180" % (lx, lx + 4, lx + 8), "none", tint(fill, 0.25), 8,
-                            'opacity="0.55"'))
-    return "".join(out)
+    for x0, x1 in ((336, 374), (382, 418), (426, 464)):
+        def yy(x):
+            return y + ((x - 400) / 70.0) ** 2 * 16
+        mx = (x0 + x1) / 2.0
+        out.append("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % tuple(fmt(float(v)) for v in (
+            x0, yy(x0), mx, yy(mx) - 9, x1, yy(x1), mx, yy(mx) + 3, x0, yy(x0))))
+    return out
 
 
-def skirt(doc, G, fill, pleats=True, plaid=None):
-    d = G["skirt"]
-    sh = shade(fill, 0.25)
-    inner = []
-    if pleats:
-        c = G["centre"]
-        xs = [-110, -74, -38, 0, 38, 74, 110]
-        for j, dx in enumerate(xs):
-            top = c + dx * 0.55
-            bot = c + dx * 1.18
-            if j % 2 == 0:
-                inner.append(path("M %s,690 L %s,960 L %s,960 L %s,690 Z" % (fmt(top), fmt(bot), fmt(bot + 26),
-                                                                           fmt(top + 12)), sh))
-        if plaid:
-            for y in (760, 840, 910):
-                inner.append(path("M 200,%d L 600,%d" % (y, y + 4), "none", plaid, 5, 'opacity="0.55"'))
-            for dx in (-80, 0, 80):
-                inner.append(path("M %s,690 L %s,960" % (fmt(c + dx * 0.55), fmt(c + dx * 1.18)), "none", plaid, 4,
-                                  'opacity="0.45"'))
-    inner.append(path("M 200,688 L 600,688 L 600,712 L 200,712 Z", sh))
-    out = [path(d, fill), clipped(doc, d, inner), path(d, "none", line_of(fill), SW)]
-    if pleats:
-        c = G["centre"]
-        for dx in (-92, -56, -19, 19, 56, 92):
-            out.append(path("M %s,716 L %s,948" % (fmt(c + dx * 0.6), fmt(c + dx * 1.2)), "none", line_of(fill),
-                            SW * 0.6))
-    return "".join(out)
-
-
-def shirt_torso(doc, G, fill=C.WHITE, sh=C.SHIRT_SHADE):
-    d = G["torso"]
-    c = G["centre"]
-    shades = [("M 200,560 Q %s,640 600,560 L 600,740 L 200,740 Z" % fmt(c), sh),
-              ("M 200,400 L %s,400 L %s,740 L 200,740 Z" % (fmt(c - 90), fmt(c - 110)), sh)]
-    return part(doc, d, fill, shades=shades, line=mix(sh, PAL.INK, 0.5), sw=SW)
-
-
-def collar(doc, G, fill=C.WHITE):
-    c = G["centre"]
-    dl = "M %s,402 L %s,446 L %s,458 L %s,424 Z" % (fmt(c - 26), fmt(c - 42), fmt(c - 4), fmt(c))
-    dr = "M %s,402 L %s,446 L %s,458 L %s,424 Z" % (fmt(c + 26), fmt(c + 42), fmt(c + 4), fmt(c))
-    ln = mix(C.SHIRT_SHADE, PAL.INK, 0.5)
-    return path(dl, fill, ln, SW * 0.9) + path(dr, fill, ln, SW * 0.9)
-
-
-def bow(doc, cx, cy, fill, size=1.0, tails=True):
-    s = size
-    ln = line_of(fill)
-    sh = shade(fill, 0.22)
-    out = []
-    if tails:
-        tl = "M %s,%s L %s,%s L %s,%s L %s,%s Z" % (fmt(cx - 6 * s), fmt(cy + 4 * s), fmt(cx - 26 * s), fmt(cy + 58 * s),
-                                                   fmt(cx - 12 * s), fmt(cy + 52 * s), fmt(cx + 2 * s), fmt(cy + 6 * s))
-        tr = mirror(tl, cx)
-        out += [path(tl, sh, ln, SW * 0.8), path(tr, sh, ln, SW * 0.8)]
-    loop_l = "M %s,%s C %s,%s %s,%s %s,%s C %s,%s %s,%s %s,%s Z" % (
-        fmt(cx), fmt(cy), fmt(cx - 20 * s), fmt(cy - 26 * s), fmt(cx - 46 * s), fmt(cy - 20 * s),
-        fmt(cx - 44 * s), fmt(cy + 2 * s), fmt(cx - 42 * s), fmt(cy + 22 * s), fmt(cx - 16 * s),
-        fmt(cy + 22 * s), fmt(cx), fmt(cy))
-    loop_r = mirror(loop_l, cx)
-    for lp in (loop_l, loop_r):
-        out.append(part(doc, lp, fill, shades=[("M %s,%s L %s,%s L %s,%s Z" % (
-            fmt(cx), fmt(cy), fmt(cx - 60 * s), fmt(cy + 30 * s), fmt(cx + 60 * s), fmt(cy + 30 * s)), sh)],
-            line=ln, sw=SW * 0.8))
-    out.append(path("M %s,%s q 0,8 0,8" % (fmt(cx - 28 * s), fmt(cy - 6 * s)), "none", ln, SW * 0.6))
-    out.append(ellipse(cx, cy, 10 * s, 11 * s, fill, ln, SW * 0.8))
-    return "".join(out)
-
-
-def necktie(doc, G, fill, loose=False):
-    c = G["centre"]
-    off = 6 if loose else 0
-    knot = "M %s,426 L %s,426 L %s,452 L %s,452 Z" % (fmt(c - 13 + off), fmt(c + 13 + off), fmt(c + 9 + off),
-                                                        fmt(c - 9 + off))
-    blade = "M %s,452 L %s,452 L %s,600 L %s,622 L %s,600 Z" % (fmt(c - 9 + off), fmt(c + 9 + off),
-                                                                  fmt(c + 20 + off * 2), fmt(c + off * 2),
-                                                                  fmt(c - 20 + off * 2))
-    sh = shade(fill, 0.22)
-    out = [part(doc, blade, fill, shades=[("M 0,0 L %s,0 L %s,700 L 0,700 Z" % (fmt(c + off), fmt(c + off * 2)), sh)],
-                sw=SW * 0.85),
-           part(doc, knot, fill, shades=[("M 0,440 L 800,440 L 800,460 L 0,460 Z", sh)], sw=SW * 0.85)]
-    for k in range(3):
-        y = 480 + k * 40
-        out.append(path("M %s,%s L %s,%s" % (fmt(c - 14 + off), fmt(y + 12), fmt(c + 14 + off), fmt(y - 2)), "none",
-                        tint(fill, 0.45), 5))
-    return "".join(out)
-
-
-def blazer_front(doc, G, sl=None):
-    c = G["centre"]
-    if G is FRONT:
-        d = sym([(400, 604), (400, 604), (379, 402), (379, 402), (346, 420), (306, 432), (276, 446), (256, 470),
-                 (252, 505), (258, 570), (272, 640), (284, 700), (280, 760), (282, 806), (282, 806), (340, 814),
-                 (394, 812), (394, 812), (400, 660), (400, 660)])
-        d = d  # symmetric blazer
-        lap_l = poly([(381, 404), (400, 598), (364, 540), (334, 476), (346, 462), (336, 446), (356, 424)])
-        lap_r = mirror(lap_l)
-        closing = "M 400,600 L 400,662"
-        buttons = [(408, 620), (408, 652)]
-        pockets = ["M 292,742 L 360,746", "M 440,746 L 508,742"]
-        emblem = (458, 520)
-    else:
-        d = blob([(378, 604), (378, 604), (384, 402), (384, 402), (350, 420), (314, 434), (290, 448), (276, 474),
-                  (276, 512), (282, 574), (294, 640), (306, 700), (304, 760), (306, 806), (306, 806), (340, 814),
-                  (372, 812), (372, 812), (378, 660), (378, 660), (388, 812), (388, 812), (460, 815), (506, 806),
-                  (506, 806), (504, 760), (508, 700), (520, 640), (530, 574), (534, 512), (532, 474), (516, 448),
-                  (486, 432), (452, 420), (428, 400), (428, 400)])
-        lap_l = poly([(386, 404), (378, 598), (356, 540), (336, 478), (348, 464), (340, 448), (360, 424)])
-        lap_r = poly([(426, 402), (378, 598), (408, 540), (448, 480), (438, 464), (452, 450), (436, 420)])
-        closing = "M 378,600 L 378,662"
-        buttons = [(386, 620), (386, 652)]
-        pockets = ["M 314,742 L 356,746", "M 420,748 L 494,742"]
-        emblem = (432, 520)
-    fill = PAL.BLAZER
-    sh = PAL.BLAZER_SHADE
-    ln = mix(PAL.BLAZER_SHADE, PAL.INK, 0.6)
-    shades = [("M 200,380 L %s,380 L %s,840 L 200,840 Z" % (fmt(c - 100), fmt(c - 110)), sh),
-              ("M 200,690 Q %s,730 600,690 L 600,840 L 200,840 Z" % fmt(c), sh)]
-    out = [part(doc, d, fill, shades=shades, line=ln, sw=SW)]
-    for lp in (lap_l, lap_r):
-        out.append(part(doc, lp, mix(fill, "#ffffff", 0.08), shades=[], line=ln, sw=SW * 0.85))
-    out.append(path(closing, "none", ln, SW * 0.8))
-    for p in pockets:
-        out.append(path(p, "none", ln, SW * 0.8))
-    for bx, by in buttons:
-        out.append(circle(bx, by, 7, C.GOLD, mix(C.GOLD, PAL.INK, 0.5), 2.5))
-    ex, ey = emblem
-    em = "M %s,%s L %s,%s L %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
-        fmt(ex - 14), fmt(ey - 14), fmt(ex + 14), fmt(ey - 14), fmt(ex + 14), fmt(ey + 2), fmt(ex + 14), fmt(ey + 14),
-        fmt(ex), fmt(ey + 20), fmt(ex - 14), fmt(ey + 14), fmt(ex - 14), fmt(ey + 2))
-    out.append(path(em, C.GOLD, mix(C.GOLD, PAL.INK, 0.5), 2.5))
-    out.append(path("M %s,%s l 0,16 M %s,%s l 14,0" % (fmt(ex), fmt(ey - 8), fmt(ex - 7), fmt(ey)), "none",
-                    PAL.BLAZER, 3))
-    return "".join(out)
-
-
-def vest(doc, G, fill, sh):
-    c = G["centre"]
-    if G is FRONT:
-        d = sym([(400, 560), (400, 560), (372, 418), (372, 418), (340, 440), (300, 454), (300, 454), (292, 520),
-                 (296, 600), (304, 690), (306, 740), (306, 740), (400, 748)])
-    else:
-        d = blob([(378, 560), (378, 560), (376, 418), (376, 418), (346, 440), (314, 456), (314, 456), (304, 520),
-                  (310, 600), (322, 690), (326, 740), (326, 740), (404, 748), (484, 740), (484, 740), (490, 690),
-                  (506, 600), (512, 520), (506, 456), (506, 456), (470, 440), (436, 418), (436, 418)])
-    out = [part(doc, d, fill, shades=[("M 200,380 L %s,380 L %s,840 L 200,840 Z" % (fmt(c - 80), fmt(c - 90)), sh)],
-                sw=SW)]
-    # knit ribs along the hem
-    out.append(clipped(doc, d, [path("M 200,%d L 600,%d" % (y, y), "none", sh, 3) for y in (722, 732)]))
-    out.append(path("M %s,%s L %s,%s" % (fmt(c - 34), fmt(470), fmt(c), fmt(560)), "none", sh, 6))
-    out.append(path("M %s,%s L %s,%s" % (fmt(c + 34), fmt(470), fmt(c), fmt(560)), "none", sh, 6))
-    return "".join(out)
-
-
-def open_jacket(doc, G, fill, sh, stripe=None, hood=False, long=False):
-    """A cardigan / track jacket worn open over a top."""
-    c = G["centre"]
-    bottom = 860 if long else 800
-    if G is FRONT:
-        left = blob([(378, 404), (346, 420), (306, 432), (276, 446), (254, 470), (250, 505), (256, 570),
-                     (270, 640), (280, 700), (278, 760), (280, bottom), (280, bottom), (366, bottom + 6),
-                     (366, bottom + 6), (372, 700), (368, 560), (372, 440)])
-    else:
-        left = blob([(384, 404), (350, 420), (314, 434), (290, 448), (274, 474), (274, 512), (280, 574),
-                     (292, 640), (304, 700), (302, 760), (304, bottom), (304, bottom), (350, bottom + 6),
-                     (350, bottom + 6), (356, 700), (352, 560), (372, 440)])
-    if G is FRONT:
-        right = mirror(left)
-    else:
-        right = blob([(426, 402), (452, 420), (486, 432), (516, 448), (532, 474), (534, 512), (530, 574),
-                      (520, 640), (508, 700), (504, 760), (506, bottom), (506, bottom), (418, bottom + 6),
-                      (418, bottom + 6), (412, 700), (404, 560), (410, 440)])
-    ln = line_of(fill)
-    out = []
-    if hood:
-        hd = "M %s,408 C %s,380 %s,380 %s,408 C %s,440 %s,452 %s,452 C %s,452 %s,440 %s,408 Z" % (
-            fmt(c - 70), fmt(c - 40), fmt(c + 40), fmt(c + 70), fmt(c + 60), fmt(c + 30), fmt(c),
-            fmt(c - 30), fmt(c - 60), fmt(c - 70))
-        out.append(path(hd, sh, ln, SW))
-    for d, side in ((left, -1), (right, 1)):
-        shades = [("M 200,380 L %s,380 L %s,900 L 200,900 Z" % (fmt(c - 100), fmt(c - 110)), sh),
-                  ("M 200,%d L 600,%d L 600,900 L 200,900 Z" % (bottom - 26, bottom - 26), sh)]
-        extra = []
-        if stripe:
-            sx = c + side * (40 if G is FRONT else 30)
-            extra = [("M %s,400 L %s,400 L %s,900 L %s,900 Z" % (fmt(sx - 7), fmt(sx + 7), fmt(sx + 9), fmt(sx - 5)),
-                      stripe)]
-        out.append(part(doc, d, fill, shades=shades, lights=extra, line=ln, sw=SW))
-    return "".join(out)
-
-
-# ======================================================================= hair
-def hair_paths(code, pose):
-    """Returns dict with 'back' (behind body), 'front' list of (d, kind) and accessories."""
-    return HAIR[(code, pose)]()
-
-
-def _jy_front():
-    back = blob([(400, 90), (326, 98), (284, 140), (272, 210), (270, 300), (262, 400), (250, 500), (240, 600),
-                 (234, 690), (244, 738), (258, 716), (272, 750), (290, 724), (306, 748), (318, 716),
-                 (400, 660), (482, 716), (494, 748), (510, 724), (528, 750), (542, 716), (556, 738), (566, 690),
-                 (560, 600), (550, 500), (538, 400), (530, 300), (528, 210), (516, 140), (474, 98)])
-    cap = "M 281,246 C 276,150 330,90 400,90 C 470,90 524,150 519,246 C 480,190 440,176 400,176 C 360,176 320,190 281,246 Z"
-    cap_line = "M 281,246 C 276,150 330,90 400,90 C 470,90 524,150 519,246"
-    bangs = [
-        strand((288, 170), (330, 150), (296, 262), -0.12),
-        strand((310, 150), (350, 140), (322, 236), -0.08),
-        strand((338, 140), (380, 140), (368, 242), 0.10),
-        strand((360, 140), (420, 140), (414, 236), 0.16),
-        strand((400, 140), (460, 146), (456, 232), 0.14),
-        strand((440, 146), (498, 164), (492, 244), 0.10),
-        strand((474, 160), (516, 190), (514, 276), 0.06),
-    ]
+def hair_jy():
+    hc = PAL.HEROINES["jy"]
+    back = blob([(400, 66), (336, 74), (296, 108), (280, 168), (278, 240), (276, 320), (268, 400), (258, 480),
+                 (252, 560), (256, 616), (270, 640), (282, 612), (298, 650), (318, 616), (340, 630), (352, 560),
+                 (400, 540), (448, 560), (460, 630), (482, 616), (502, 650), (518, 612), (530, 640), (544, 616),
+                 (548, 560), (542, 480), (532, 400), (524, 320), (522, 240), (520, 168), (504, 108), (464, 74)])
+    edge = [(484, 264), (470, 186), (458, 220), (444, 172), (428, 212), (410, 168), (392, 208), (374, 170),
+            (356, 214), (342, 178), (320, 256)]
+    front = fringe((314, 232), (486, 232), edge, crown=72, bend=0.1)
     locks = [
-        limb([(298, 196), (288, 280), (290, 370), (300, 450), (296, 528)], [44, 46, 42, 32, 6]),
-        limb([(502, 196), (512, 280), (510, 370), (500, 450), (506, 536)], [44, 46, 42, 32, 6]),
+        blob([(324, 150), (310, 200), (300, 270), (298, 350), (304, 430), (316, 500), (330, 540), (334, 492),
+              (338, 420), (340, 340), (334, 262), (330, 200)]),
+        blob([(476, 150), (490, 200), (500, 270), (502, 350), (496, 430), (484, 500), (470, 540), (466, 492),
+              (462, 420), (460, 340), (466, 262), (470, 200)]),
     ]
-    lock_lines = ["M 296,300 Q 300,380 304,460", "M 504,300 Q 500,380 496,460"]
-    shine = ["M 318,150 Q 360,118 404,118 Q 364,128 330,160 Z", "M 420,118 Q 462,122 486,148 Q 458,132 424,126 Z"]
-    shadow = "M 296,240 L 318,226 L 330,244 L 368,236 L 372,250 L 414,236 L 420,248 L 456,232 L 470,244 L 500,240 L 510,280 L 290,280 Z"
-    return dict(back=back, cap=cap, cap_line=cap_line, bangs=bangs, locks=locks, lock_lines=lock_lines,
-                shine=shine, forehead_shadow=shadow)
+    lines = ["M 322,260 Q 318,360 326,470", "M 478,260 Q 482,360 474,470", "M 372,90 Q 350,120 346,170",
+             "M 430,90 Q 452,120 458,170", "M 400,84 Q 396,120 402,150"]
+    shine = shine_ring(112)
+    return dict(back=back, front=front, locks=locks, lines=lines, shine=shine, hair=hc["hair"], shade=hc["hair_shade"],
+                forehead=edge, acc=ribbon_jy, ears=False)
 
 
-HAIR = {("jy", "front"): _jy_front}
+def ribbon_jy(doc, pose):
+    """Red ribbon tied at the side of the head."""
+    acc = PAL.HEROINES["jy"]["accent"]
+    return FG.ribbon_bow(doc, 486, 128, acc, 1.25, tails=True)
 
 
-def draw_hair_back(doc, code, pose):
-    hp = hair_paths(code, pose)
-    hc = PAL.HEROINES[code]
-    return part(doc, hp["back"], hc["hair"],
-                shades=[(blob([(400, 300), (320, 380), (300, 560), (330, 700), (400, 720), (470, 700), (500, 560),
-                               (480, 380)]), hc["hair_shade"])],
-                line=line_of(hc["hair"]), sw=SW)
+def hair_hn():
+    hc = PAL.HEROINES["hn"]
+    back = blob([(400, 70), (340, 76), (302, 110), (288, 170), (290, 240), (300, 290), (330, 300), (400, 290),
+                 (470, 300), (500, 290), (510, 240), (512, 170), (498, 110), (460, 76)])
+    # the high ponytail swings out behind the head to the viewer's right
+    tail = blob([(462, 80), (488, 52), (530, 52), (562, 96), (576, 176), (572, 262), (556, 340), (562, 414),
+                 (540, 384), (530, 434), (516, 376), (500, 402), (504, 320), (522, 240), (518, 166), (500, 118),
+                 (478, 104)])
+    edge = [(486, 250), (474, 176), (458, 200), (444, 150), (426, 186), (408, 148), (390, 180), (372, 150),
+            (352, 192), (342, 160), (318, 244)]
+    front = fringe((314, 228), (486, 228), edge, crown=74, bend=0.16)
+    locks = [
+        blob([(326, 160), (314, 206), (308, 256), (312, 296), (320, 320), (328, 292), (330, 246), (332, 196)]),
+        blob([(474, 160), (486, 206), (492, 256), (488, 296), (480, 320), (472, 292), (470, 246), (468, 196)]),
+    ]
+    lines = ["M 380,88 Q 360,120 354,170", "M 424,88 Q 444,120 452,160", "M 530,120 Q 552,200 540,300",
+             "M 512,140 Q 528,220 518,330"]
+    shine = shine_ring(114)
+    return dict(back=back, tail=tail, front=front, locks=locks, lines=lines, shine=shine, hair=hc["hair"],
+                shade=hc["hair_shade"], forehead=edge, acc=scrunchie_hn, ears=True)
 
 
-def draw_hair_front(doc, code, pose):
-    hp = hair_paths(code, pose)
-    hc = PAL.HEROINES[code]
-    hair, hs = hc["hair"], hc["hair_shade"]
+def scrunchie_hn(doc, pose):
+    acc = PAL.HEROINES["hn"]["accent"]
+    out = []
+    # a small hairpin on the fringe
+    out.append(path(place("M -16,-3 L 16,-3 L 16,3 L -16,3 Z", 346, 146, -30), "#ffffff", line_of(acc), 2.6))
+    return "".join(out)
+
+
+def hair_rl():
+    hc = PAL.HEROINES["rl"]
+    back = blob([(400, 70), (332, 78), (290, 116), (274, 180), (272, 250), (276, 310), (290, 344), (316, 352),
+                 (340, 336), (400, 330), (460, 336), (484, 352), (510, 344), (524, 310), (528, 250), (526, 180),
+                 (510, 116), (468, 78)])
+    edge = [(484, 236), (470, 186), (452, 196), (434, 180), (416, 194), (398, 180), (380, 194), (362, 180),
+            (344, 196), (330, 186), (316, 236)]
+    front = fringe((312, 230), (488, 230), edge, crown=70, bend=0.09, width=1.06)
+    locks = [
+        blob([(324, 150), (304, 200), (292, 260), (294, 312), (308, 342), (332, 352), (350, 340), (334, 322),
+              (328, 280), (332, 230), (340, 190)]),
+        blob([(476, 150), (496, 200), (508, 260), (506, 312), (492, 342), (468, 352), (450, 340), (466, 322),
+              (472, 280), (468, 230), (460, 190)]),
+    ]
+    lines = ["M 306,250 Q 304,300 318,336", "M 494,250 Q 496,300 482,336", "M 376,86 Q 358,120 354,176",
+             "M 426,86 Q 444,120 448,176"]
+    shine = shine_ring(110)
+    return dict(back=back, front=front, locks=locks, lines=lines, shine=shine, hair=hc["hair"], shade=hc["hair_shade"],
+                forehead=edge, acc=clips_rl, ears=False)
+
+
+def clips_rl(doc, pose):
+    acc = PAL.HEROINES["rl"]["accent"]
+    out = []
+    for rot, dx in ((-62, 0), (-38, 8)):
+        out.append(path(place("M -20,-4 L 20,-4 Q 24,0 20,4 L -20,4 Q -24,0 -20,-4 Z", 334 + dx, 156 + dx * 0.3, rot),
+                        acc, line_of(acc), 2.6))
+    return "".join(out)
+
+
+HAIRS = {"jy": hair_jy, "hn": hair_hn, "rl": hair_rl}
+
+
+def hair_back(doc, code):
+    hp = HAIRS[code]()
+    hair, hs = hp["hair"], hp["shade"]
+    out = []
+    if "tail" in hp:
+        out.append(part(doc, hp["tail"], hair, shades=[(blob([(500, 150), (560, 200), (560, 420), (500, 420),
+                                                               (510, 260)]), hs)], sw=SW))
+        acc = PAL.HEROINES[code]["accent"]
+        ring = place(blob([(-20, -8), (-6, -13), (8, -13), (20, -8), (22, 4), (8, 11), (-8, 11), (-22, 4)]), 474, 72,
+                     38)
+        out.append(part(doc, ring, acc, shades=[(place(band(2, 20, -40, 40), 474, 72, 38), shade(acc, 0.2))], sw=SW))
+        out.append(path(place("M -6,-11 Q -2,0 -6,10 M 7,-11 Q 11,0 7,10", 474, 72, 38), "none", shade(acc, 0.3),
+                        2.4))
+    out.append(part(doc, hp["back"], hs, shades=[], line=line_of(hair), sw=SW))
+    return "".join(out)
+
+
+def hair_front(doc, code):
+    hp = HAIRS[code]()
+    hair, hs = hp["hair"], hp["shade"]
     ln = line_of(hair)
-    lt = tint(hair, 0.28)
+    lt = mix(tint(hair, 0.4), "#ffe6c8", 0.25)
+    mid = mix(hair, hs, 0.45)
     out = []
     for d in hp["locks"]:
-        out.append(part(doc, d, hair, shades=[], line=ln, sw=SW))
-    for d in hp.get("lock_lines", []):
-        out.append(path(d, "none", hs, 3))
-    for d in hp["bangs"]:
-        out.append(part(doc, d, hair, shades=[("M 0,0 L 800,0 L 800,200 L 0,200 Z", mix(hair, hs, 0.25))],
-                        line=ln, sw=SW))
-    out.append(path(hp["cap"], hair))
-    out.append(clipped(doc, hp["cap"], [path(s, lt) for s in hp["shine"]]))
-    out.append(path(hp["cap_line"], "none", ln, SW))
+        out.append(part(doc, d, hair, shades=[(band(330, 800), mid)], line=ln, sw=SW))
+    out.append(part(doc, hp["front"], hair, shades=[(band(170, 300), mid)],
+                    lights=[(s, lt) for s in hp["shine"]], line=ln, sw=SW))
+    for d in hp["lines"]:
+        out.append(path(d, "none", mix(hair, hs, 0.7), 2.6))
     return "".join(out)
 
 
-def forehead_shadow(doc, code, pose, G):
-    hp = hair_paths(code, pose)
-    return clipped(doc, G["face"], [path(hp["forehead_shadow"], SKIN_SH)])
+def forehead_shadow(doc, code, pose):
+    hp = HAIRS[code]()
+    edge = [(x, y + 12) for (x, y) in hp["forehead"]]
+    d = "M 300,80 L 500,80 L %s,%s %s L 300,%s Z" % (fmt(500.0), fmt(float(edge[0][1])), zig(edge, 0.1),
+                                                    fmt(float(edge[-1][1])))
+    return d
 
 
-# ======================================================================= body assembly
-def body(code, outfit, pose, doc=None):
-    G = FRONT if pose == "front" else SIDE
-    doc = doc or Doc(W, H, prefix="%s%s%s" % (code, outfit[0], pose[0]))
-    hc = PAL.HEROINES[code]
-    acc = hc["accent"]
+def head(doc, code, pose):
+    """Ears, face skin with the hair's shadow, fringe and accessory (no features)."""
     out = []
-    out.append(draw_hair_back(doc, code, pose))
-    # legs and lower clothes
+    for e in (EARS[pose] if HAIRS[code]().get("ears") else []):
+        out.append(part(doc, e, SKIN, shades=[(ell(0, 0, 1, 1), SKIN_SH)], line=SKIN_LINE, sw=SW))
+    fd = FACE[pose]
+    out.append(path(fd, SKIN))
+    sh = forehead_shadow(doc, code, pose)
+    if pose == "side":
+        sh = warp(' d="%s"' % sh, HAIR_TURN)[4:-1]
+    jaw = ("M 300,250 Q 330,300 400,318 Q 470,300 500,250 L 500,340 L 300,340 Z")
+    out.append(clipped(doc, fd, [path(sh, SKIN_SH, extra='opacity="0.9"')]))
+    out.append(path(fd, "none", SKIN_LINE, SW))
+    return "".join(out)
+
+
+# ----------------------------------------------------------------------- outfits
+# arm poses (viewer's left arm, right arm) in the front and the side view
+POSES = {
+    ("jy", "front"): ("clasp", "clasp"), ("jy", "side"): ("behind", "behind"),
+    ("hn", "front"): ("down", "hip"), ("hn", "side"): ("hip", "hip"),
+    ("rl", "front"): ("book", "book"), ("rl", "side"): ("down", "chest"),
+}
+
+
+def book(doc, F, colour, at=(400, 492), rot=-4):
+    cover = place("M -60,-78 L 60,-78 Q 66,-78 66,-72 L 66,72 Q 66,78 60,78 L -60,78 Q -66,78 -66,72 L -66,-72 "
+                  "Q -66,-78 -60,-78 Z", at[0], at[1], rot)
+    pages = place("M -58,74 L 60,74 L 60,84 L -58,84 Z", at[0], at[1], rot)
+    out = [path(pages, "#fffaf0", line_of("#fffaf0"), 2.5)]
+    out.append(part(doc, cover, colour, shades=[(place("M -66,-80 L -46,-80 L -46,80 L -66,80 Z", at[0], at[1], rot),
+                                                 shade(colour, 0.2))],
+                    lights=[(place("M -30,-40 L 44,-40 L 44,-14 L -30,-14 Z", at[0], at[1], rot), tint(colour, 0.45))],
+                    sw=SW))
+    out.append(path(place("M -24,-30 L 38,-30 M -24,-22 L 26,-22", at[0], at[1], rot), "none", shade(colour, 0.25), 3))
+    return "".join(out)
+
+
+def outfit_layers(doc, code, outfit, pose="front"):
+    """Body layers from the legs up to the hands, in the front view."""
+    F = GIRL
+    acc = PAL.HEROINES[code]["accent"]
+    lpose, rpose = POSES[(code, pose)]
+    out = []
+    behind = []
+    # legs and shoes
     if outfit == "winter":
-        out.append(legs(doc, G, "tights"))
-    else:
-        out.append(legs(doc, G, "bare"))
-    out.append(skirt(doc, G, PAL.SKIRT))
-    # neck
-    out.append(part(doc, G["neck"], SKIN, shades=[(G["neck_shade"], SKIN_SH)], line=SKIN_LINE, sw=SW))
-    out.append(shirt_torso(doc, G))
-    out.append(collar(doc, G))
-    out.append(bow(doc, G["centre"], 452, acc, 0.9))
-    if outfit == "winter":
-        out.append(blazer_front(doc, G))
-    arms_keys = ("clasp_l", "clasp_r")
-    hands = []
-    for k in arms_keys:
-        if outfit == "winter":
-            a, h = arm(doc, k, PAL.BLAZER, "long", cuff=C.WHITE)
+        if code == "hn":
+            out.append(FG.legs(doc, F, "socks", sock=C.WHITE, sock_top=930, accent=acc))
         else:
-            a, h = arm(doc, k, C.WHITE, "short")
-        out.append(a)
-        hands.append(h)
+            out.append(FG.legs(doc, F, "tights"))
+        out.append(FG.shoes(doc, F, "loafer"))
+    elif outfit == "summer":
+        out.append(FG.legs(doc, F, "socks", sock=C.WHITE, sock_top=1040 if code != "hn" else 960,
+                           accent=acc if code == "hn" else None))
+        out.append(FG.shoes(doc, F, "loafer"))
+    else:
+        if code == "jy":
+            out.append(FG.legs(doc, F, "socks", sock="#fff5ea", sock_top=1060))
+            out.append(FG.shoes(doc, F, "flat", colour="#a0614c"))
+        elif code == "hn":
+            out.append(FG.legs(doc, F, "socks", sock=C.WHITE, sock_top=1080))
+            out.append(FG.shoes(doc, F, "sneaker", accent=acc))
+        else:
+            out.append(FG.legs(doc, F, "tights"))
+            out.append(FG.shoes(doc, F, "flat", colour="#5d5a86"))
+    out.append(FG.neck(doc, F))
+    arms = []
+    hands = []
+
+    def add_arms(sleeve, length, cuff=None):
+        for side, pz in ((-1, lpose), (1, rpose)):
+            a, h = FG.arm(doc, F, pz, side, sleeve, length, cuff=cuff, hand=(pz != "behind"))
+            if pz == "behind":
+                behind.append(a)     # forearms go behind the back: drawn under the clothes
+            else:
+                arms.append(a)
+            hands.append(h)
+
+    if outfit in ("winter", "summer"):
+        out.append(FG.top_plain(doc, F, C.WHITE, neckline="collar", shade_col=C.SHIRT_SHADE))
+        out.append(FG.skirt_pleated(doc, F, PAL.SKIRT, plaid=mix(PAL.SKIRT, acc, 0.35)))
+        if outfit == "winter":
+            out.append(FG.blazer(doc, F))
+            add_arms(PAL.BLAZER, "long", cuff=PAL.BLAZER_SHADE)
+        else:
+            if code == "rl":
+                out.append(FG.vest(doc, F, C.RL_VEST, C.RL_VEST_SHADE))
+            add_arms(C.WHITE, "short")
+        out.append(FG.shirt_collar(doc, F, open_=(code == "hn")))
+        if code == "hn":
+            out.append(FG.necktie(doc, F, acc, loose=4, length=120 if outfit == "winter" else 150))
+        else:
+            out.append(FG.ribbon_bow(doc, F.c, F.neck_base + 16, acc, 0.85))
+    else:
+        if code == "jy":
+            out.append(FG.skirt_a(doc, F, C.JY_SKIRT, hem=900))
+            out.append(FG.top_plain(doc, F, C.JY_SWEATER, bottom=640, widen=6, neckline="round",
+                                    trim=C.JY_SWEATER_SHADE))
+            # ribbed hem of the sweater
+            out.append(path("M 306,618 Q 400,648 494,618 L 494,636 Q 400,666 306,636 Z", C.JY_SWEATER_SHADE,
+                            line_of(C.JY_SWEATER), 3))
+            add_arms(C.JY_SWEATER, "long", cuff=C.JY_SWEATER_SHADE)
+            # a small red heart pendant
+            out.append(path("M 400,%s C 392,%s 384,%s 400,%s C 416,%s 408,%s 400,%s Z" % (
+                "404", "396", "408", "420", "408", "396", "404"), acc, line_of(acc), 2))
+        elif code == "hn":
+            out.append(FG.trousers(doc, F, C.HN_SHORTS, shorts=True))
+            out.append(FG.top_plain(doc, F, C.HN_TEE, bottom=640, neckline="round", trim=acc))
+            out.append(FG.open_jacket(doc, F, C.HN_JACKET, C.HN_JACKET_SHADE, bottom=650, collar=True,
+                                      stripe=C.WHITE, zip_col=C.WHITE))
+            add_arms(C.HN_JACKET, "long", cuff=C.HN_JACKET_SHADE)
+            for side, pz in ((-1, lpose), (1, rpose)):
+                (behind if pz == "behind" else arms).append(FG.stripes_on_sleeve(doc, F, pz, side, C.WHITE))
+        else:
+            out.append(FG.top_plain(doc, F, C.RL_DRESS, neckline="round", bottom=620))
+            out.append(FG.skirt_a(doc, F, C.RL_SKIRT, hem=930, flare=1.05, frill=shade(C.RL_SKIRT, 0.12)))
+            out.append(FG.open_jacket(doc, F, C.RL_CARDIGAN, C.RL_CARDIGAN_SHADE, bottom=700))
+            add_arms(C.RL_CARDIGAN, "long", cuff=C.RL_CARDIGAN_SHADE)
+            for y in (500, 560, 620):
+                out.append(path(ell(372, y, 5, 5), "#ffffff", line_of(C.RL_CARDIGAN), 2))
+    if code == "rl":
+        colour = "#6f8fb8" if outfit != "normal" else "#b06a7a"
+        out.append(book(doc, F, colour) if pose == "front" else book(doc, F, colour, at=(444, 478), rot=10))
+    out += arms
     out += hands
-    # head
-    for e in G["ears"]:
-        out.append(part(doc, e, SKIN, shades=[], line=SKIN_LINE, sw=SW))
-        if pose == "front":
-            out.append(part(doc, mirror(e), SKIN, shades=[], line=SKIN_LINE, sw=SW))
-    out.append(part(doc, G["face"], SKIN, shades=[], line=SKIN_LINE, sw=SW))
-    out.append(forehead_shadow(doc, code, pose, G))
-    out.append(draw_hair_front(doc, code, pose))
-    doc.add(*out)
-    return doc
+    # arms behind the back go right after the legs, under everything worn on top
+    return "".join(out[:2] + behind + out[2:])
+
+
+# ----------------------------------------------------------------------- assembly
+def body_svg(code, outfit, pose):
+    doc_b = Doc(W, H, prefix="b")
+    doc_h = Doc(W, H, prefix="h")
+    doc_f = Doc(W, H, prefix="f")
+    hb = hair_back(doc_h, code)
+    bd = outfit_layers(doc_b, code, outfit, pose)
+    hd = head(doc_f, code, pose)
+    hf = hair_front(doc_f, code) + HAIRS[code]()["acc"](doc_f, pose)
+    frag_back = "<defs>%s</defs>%s" % ("".join(doc_h.defs), hb)
+    frag_body = "<defs>%s</defs>%s" % ("".join(doc_b.defs), bd)
+    frag_hair = "<defs>%s</defs>%s" % ("".join(doc_f.defs), hf)
+    if pose == "side":
+        frag_back = warp(frag_back, HAIR_TURN)
+        frag_body = warp(frag_body, BODY_TURN)
+        frag_hair = warp(frag_hair, HAIR_TURN)
+        # the head's own shapes are drawn for the side view already; only the hair turns
+    parts = [frag_back, frag_body, hd, frag_hair]
+    return svg_wrap("".join(parts))
+
+
+def face_svg(code, pose, n):
+    doc = Doc(W, H, prefix="e")
+    expr = FC.EXPRESSIONS[n]
+    extra = glasses(doc, pose) if code == "rl" else ""
+    body = FC.features(doc, ANCHORS[pose], LOOKS[code], expr, extra)
+    return svg_wrap("<defs>%s</defs>%s" % ("".join(doc.defs), body))
+
+
+def glasses(doc, pose):
+    """Round glasses (part of 루리's face sprite so they sit over her eyes)."""
+    frame = "#8a6fb8"
+    out = []
+    if pose == "front":
+        lenses = [(358, 226, 31, 29), (442, 226, 31, 29)]
+        bridge = "M 389,222 Q 400,214 411,222"
+        arms = ["M 327,220 L 314,214", "M 473,220 L 486,214"]
+    else:
+        lenses = [(352, 226, 22, 28), (430, 226, 31, 29)]
+        bridge = "M 374,222 Q 386,214 399,222"
+        arms = ["M 461,220 L 474,214"]
+    for (x, y, rx, ry) in lenses:
+        out.append(path(ell(x, y, rx, ry), "#eef6ff", extra='opacity="0.18"'))
+        out.append(path("M %s,%s L %s,%s" % (fmt(x + rx * 0.2), fmt(y - ry * 0.75), fmt(x - rx * 0.55), fmt(y + ry * 0.1)),
+                        "none", "#ffffff", 4, 'opacity="0.5"'))
+        out.append(path(ell(x, y, rx, ry), "none", frame, 3.6))
+    out.append(path(bridge, "none", frame, 3.6))
+    for a in arms:
+        out.append(path(a, "none", frame, 3.6))
+    return "".join(out)
+
+
+def svg_wrap(inner, w=W, h=H):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            'width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n' % (w, h, w, h, inner))
+
+
+def out_dir(code):
+    return os.path.join(CONTENT, "Sprites", "Characters", code)
+
+
+def make(codes=None, only_faces=False):
+    for code in codes or CODES:
+        d = out_dir(code)
+        if not only_faces:
+            for outfit in OUTFITS:
+                for i, pose in enumerate(("front", "side")):
+                    render(body_svg(code, outfit, pose), os.path.join(d, "%s_%d.png" % (outfit, i)))
+        for pose in ("front", "side"):
+            for n in range(len(FC.EXPRESSIONS)):
+                render(face_svg(code, pose, n), os.path.join(d, "face_%s_%d.png" % (pose, n)))
 
 
 if __name__ == "__main__":
     import sys
-    from common import render
-    d = body("jy", sys.argv[1] if len(sys.argv) > 1 else "winter", "front")
-    render(d.svg(), "/tmp/chr/test.png")
+    make(sys.argv[1:] or None)
