@@ -463,17 +463,21 @@ def ability_item():
 
 
 def bubble(mine):
-    s = Svg(200, 100)
+    # 280 wide: about the middle of the widths the message view stretches bubbles to
+    w = 280
+    s = Svg(w, 100)
     if mine:
         fill, edge = "#ffd9e1", "#f5b3c3"
-        tail = "M186,70 Q196,88 200,96 Q184,92 168,84 Z"
+        tail = "M%d,70 Q%d,88 %d,96 Q%d,92 %d,84 Z" % (w - 14, w - 4, w, w - 16, w - 32)
+        cover = "M%d,64 Q%d,84 %d,90 Q%d,88 %d,80 Z" % (w - 18, w - 9, w - 6, w - 20, w - 36)
     else:
         fill, edge = "#ffffff", "#e6dbe0"
         tail = "M14,70 Q4,88 0,96 Q16,92 32,84 Z"
+        cover = "M18,64 Q9,84 6,90 Q20,88 36,80 Z"
     s.path(tail, fill, 'stroke="%s" stroke-width="3" stroke-linejoin="round"' % edge)
-    s.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rr_path(4, 4, 192, 88, 40), fill, edge))
+    s.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rr_path(4, 4, w - 8, 88, 40), fill, edge))
     # cover the seam where the tail meets the body
-    s.path(tail.replace("M186,70", "M184,68").replace("M14,70", "M16,68"), fill, 'transform="translate(%d -4)"' % (-3 if mine else 3))
+    s.path(cover, fill)
     return s
 
 
