@@ -130,7 +130,7 @@ def title():
              "D5:3 r:1 | G5:1.5 F#5:.5 E5:1 D5:1 | F#5:1.5 E5:.5 D5:1 F#5:1 | "
              "G5:1 F#5:.5 E5:.5 D5:1 B4:1 | C#5:1 E5:2 r:1")
     mel_b = ("B5:1.5 A5:.5 G5:1 D5:1 | A5:1.5 G5:.5 F#5:1 E5:1 | F#5:1.5 E5:.5 C#5:1 A4:1 | "
-             "D5:1 C#5:1 D5:1 F#5:1 | G5:2 F#5:1 E5:1 | E5:1 F#5:.5 G5:.5 A5:2 | "
+             "D5:1 B4:1 D5:1 F#5:1 | G5:2 F#5:1 E5:1 | E5:1 F#5:.5 G5:.5 A5:2 | "
              "F#5:2 E5:1 D5:1 | E5:2 r:2")
     L.melody("lead", "piano", mel_a, vel=0.95)
     L.melody("bells", "celesta", mel_a, vel=0.5, transpose=12, pan=0.25)
@@ -141,10 +141,10 @@ def title():
     pad_chords(L, "strings", "strings", section(prog, 9, 16, 4), 57, 76, vel=0.8)
     bassline(L, "bass", "bass", prog, [(0, "R", 2, 1.0), (2, "5", 1.5, 0.75),
                                        (3.5, "R", 0.5, 0.6)], low=midi("D2") - 4)
-    L.drums("perc", "shaker", "x.o.x.o.x.o.x.o.", vel=0.5, pan=0.35, bars=range(8, 16))
+    L.drums("perc", "shaker", "x.o.x.o.x.o.x.o.", vel=0.8, pan=0.35, bars=range(8, 16))
     L.drum("perc", "triangle", 0, vel=0.8, pan=0.3)
     return L.mix({"lead": (1.0, 0.35), "bells": (0.55, 0.6), "piano": (0.8, 0.35),
-                  "strings": (0.75, 0.5), "bass": (0.8, 0.05), "perc": (0.7, 0.2)},
+                  "strings": (0.75, 0.5), "bass": (0.6, 0.05), "perc": (1.0, 0.2)},
                  reverb=2.4, echo=(0.75, 0.22))
 
 
@@ -175,7 +175,7 @@ def school_day():
     pad_chords(L, "strings", "strings", section(prog, 9, 16, 4), 60, 76, vel=0.55)
     bassline(L, "bass", "bass", prog, [(0, "R", 1, 1.0), (1.5, "R", 0.5, 0.6),
                                        (2, "5", 1, 0.85), (3, "8", 0.5, 0.7),
-                                       (3.5, "5", 0.5, 0.6)], low=midi("E1"))
+                                       (3.5, "5", 0.5, 0.6)], low=midi("G1"))
     fills = {7, 15, 23}
     L.drums("drums", "kick", "x.......x.o.....", vel=0.9)
     L.drums("drums", "snare", "....x.......x...", vel=0.55, bars=not_bars(24, fills))
@@ -185,7 +185,7 @@ def school_day():
     L.drum("drums", "cymbal", 0, vel=0.5, pan=-0.2)
     L.drum("drums", "cymbal", 64, vel=0.4, pan=0.2)
     return L.mix({"lead": (0.9, 0.3), "glock": (0.55, 0.35), "guitar": (0.7, 0.25),
-                  "keys": (0.5, 0.3), "strings": (0.55, 0.45), "bass": (0.75, 0.03),
+                  "keys": (0.5, 0.3), "strings": (0.55, 0.45), "bass": (0.55, 0.03),
                   "drums": (0.6, 0.12)},
                  reverb=1.6, echo=(0.5, 0.15))
 
@@ -226,7 +226,7 @@ def tension():
              pan=-0.25, ring=0.7, accent=1.3)
     pad_chords(L, "pad", "pad", prog, 52, 67, vel=0.6)
     bassline(L, "bass", "bass", prog, [(k * 0.5, "R", 0.35, 1.0 if k % 2 == 0 else 0.7)
-                                       for k in range(8)], low=midi("E1"))
+                                       for k in range(8)], low=midi("G1"))
     L.drums("drums", "kick", "x.....x.x.......", vel=0.85)
     L.drums("drums", "tom", "............x...", vel=0.5, f0=90,
             bars=range(0, 16, 2))
@@ -235,7 +235,7 @@ def tension():
     L.drums("drums", "snare", "........o.......", vel=0.5, bars=range(8, 16))
     L.drum("drums", "cymbal", 0, vel=0.35, length=2.5)
     return L.mix({"lead": (0.85, 0.5), "piano": (0.75, 0.3), "pad": (0.6, 0.5),
-                  "bass": (0.85, 0.05), "drums": (0.7, 0.2)},
+                  "bass": (0.55, 0.05), "drums": (0.7, 0.2)},
                  reverb=2.2, echo=(0.75, 0.25))
 
 
@@ -286,13 +286,13 @@ def weekend():
              pan=0.35, ring=1.2, accent=1.0)
     bassline(L, "bass", "upright", prog, [(0, "R", 1.5, 1.0), (1.5, "5", 0.5, 0.7),
                                           (2, "5", 1.5, 0.85), (3.5, "R", 0.5, 0.65)],
-             low=midi("E1"))
+             low=midi("G1"))
     L.drums("drums", "kick", "x......x..x.....", vel=0.6)
     L.drums("drums", "rim", "x..x..x...x..x..", vel=0.45, pan=-0.2)
     L.drums("drums", "shaker", "xgogxgogxgogxgog", vel=0.6, pan=0.3)
     L.drums("drums", "brush", "....o.......o...", vel=0.8, bars=range(8, 16))
     return L.mix({"lead": (0.95, 0.35), "bells": (0.5, 0.5), "keys": (0.65, 0.35),
-                  "guitar": (0.6, 0.3), "bass": (0.8, 0.05), "drums": (0.6, 0.15)},
+                  "guitar": (1.0, 0.3), "bass": (0.6, 0.05), "drums": (0.6, 0.15)},
                  reverb=1.8, echo=(0.75, 0.18))
 
 
@@ -324,7 +324,7 @@ def festive():
     pad_chords(L, "strings", "strings", section(prog, 9, 24, 4), 60, 76, vel=0.5)
     bassline(L, "bass", "bass", prog, [(k * 0.5, "R" if k % 2 == 0 else "8", 0.45,
                                         1.0 if k % 2 == 0 else 0.7) for k in range(8)],
-             low=midi("E1"))
+             low=midi("G1"))
     fills = {7, 15, 23}
     L.drums("drums", "kick", "x...x...x...x...", vel=0.85)
     L.drums("drums", "snare", "....x.......x...", vel=0.6, bars=not_bars(24, fills))
@@ -337,7 +337,7 @@ def festive():
         L.drum("drums", "cymbal", b * 4, vel=0.5, pan=0.2 if b == 8 else -0.2)
     return L.mix({"brass": (0.8, 0.3), "bells": (0.45, 0.35), "lead": (0.6, 0.35),
                   "guitar": (0.6, 0.2), "keys": (0.45, 0.25), "strings": (0.5, 0.4),
-                  "bass": (0.75, 0.03), "drums": (0.6, 0.12)},
+                  "bass": (0.35, 0.03), "drums": (0.6, 0.12)},
                  reverb=1.5, echo=(0.5, 0.12))
 
 
