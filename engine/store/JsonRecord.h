@@ -11,8 +11,9 @@ namespace engine {
 
 enum class JsonStyle { Compact, Indented };
 
+// Written in the order the record declares its fields.
 struct JsonWriter {
-    nlohmann::json& out;
+    nlohmann::ordered_json& out;
     template <class T>
     void operator()(const char* key, const T& value) { out[key] = value; }
 };
@@ -33,11 +34,11 @@ struct JsonReader {
 
 template <class Record>
 std::string ToJson(Record& record, JsonStyle style = JsonStyle::Compact) {
-    nlohmann::json out = nlohmann::json::object();
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
     JsonWriter w{out};
     record.Fields(w);
     // Replacing invalid UTF-8 keeps a stray byte in a name from losing the whole record.
-    return out.dump(style == JsonStyle::Indented ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return out.dump(style == JsonStyle::Indented ? 4 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<nlohmann::json> ParseJson(const std::string& text);

@@ -84,7 +84,7 @@ TEST(JsonRecord, MapsFieldsKeepsDefaultsAndNeverThrows) {
     Record r;
     r.index = 2;
     r.list = {"가", "나"};
-    EXPECT_EQ(ToJson(r), R"({"index":2,"list":["가","나"],"name":"기본"})");
+    EXPECT_EQ(ToJson(r), R"({"index":2,"name":"기본","list":["가","나"]})");
     EXPECT_NE(ToJson(r, JsonStyle::Indented).find("\n    \"index\": 2"), std::string::npos);
 
     auto partial = FromJson<Record>(R"({"list":["다"], "index":"not a number"})");
