@@ -1,0 +1,387 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/app/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct Walker {
+    std::vector<DrawItem>& out;
+
+    void Visit(const SceneObject& o, Vec2 parentCentre, float alpha, Rect clip, bool clipped, float shiftX) {
+        if (!o.ActiveSelf()) return;
+        Vec2 centre{parentCentre.x + o.localPosition.x + shiftX, parentCentre.y - o.localPosition.y};
+        if (auto* g = o.GetComponent<Group>()) alpha *= g->alpha;
+        if (alpha <= 0) return;  // nothing below a transparent group shows
+        Rect rect{centre.x - o.size.x / 2, centre.y - o.size.y / 2, o.size.x, o.size.y};
+
+        if (auto* img = o.GetComponent<Image>(); img && img->enabled) AddImage(o, *img, rect, alpha, clip, clipped);
+        if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled && !t->Text().empty()) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Text;
+            item.dst = rect;
+            item.label = t;
+            item.color = t->color;
+            item.color.a *= alpha;
+            item.clip = clip;
+            item.clipped = clipped;
+            if (item.color.a > 0) out.push_back(item);
+        }
+        if (o.GetComponent<Mask>()) {
+            clip = clipped ? Intersect(clip, rect) : rect;
+            clipped = true;
+        }
+        const Slider* slider = o.GetComponent<Slider>();
+        float fraction = 0;
+        if (slider) {
+            float span = slider->maxValue - slider->minValue;
+            fraction = span != 0 ? std::clamp((slider->Value() - slider->minValue) / span, 0.0f, 1.0f) : 0;
+        }
+        for (auto& child : o.Children()) {
+            if (slider && child->Name() == "Fill") {
+                Rect fill{rect.x, rect.y - kCanvasHeight, rect.w * fraction, rect.h + 2 * kCanvasHeight};
+                Visit(*child, centre, alpha, clipped ? Intersect(clip, fill) : fill, true, 0);
+            } else if (slider && child->Name() == "Handle") {
+                // The handle's own x is taken as an offset from the value's point.
+                float valueX = rect.x + rect.w * fraction - centre.x;
+                Visit(*child, centre, alpha, clip, clipped, valueX);
+            } else {
+                Visit(*child, centre, alpha, clip, clipped, 0);
+            }
+        }
+    }
+
+    void AddImage(const SceneObject& o, const Image& img, Rect rect, float alpha, Rect clip, bool clipped) {
+        DrawItem item;
+        item.color = img.color;
+        item.color.a *= alpha;
+        if (item.color.a <= 0) return;
+        Sprite sprite = img.sprite;
+        if (auto* b = o.GetComponent<Button>(); b && b->pressed && b->pressedSprite) sprite = b->pressedSprite;
+        item.clip = clip;
+        item.clipped = clipped;
+        if (sprite) {
+            item.kind = DrawItem::Kind::Sprite;
+            item.sprite = sprite.get();
+            if (img.preserveAspect && sprite->width > 0 && sprite->height > 0 && rect.w > 0 && rect.h > 0) {
+                float s = std::min(rect.w / static_cast<float>(sprite->width), rect.h / static_cast<float>(sprite->height));
+                float w = static_cast<float>(sprite->width) * s, h = static_cast<float>(sprite->height) * s;
+                rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+            }
+        } else {
+            item.kind = DrawItem::Kind::Fill;  // an image without a sprite is a plain coloured box
+        }
+        item.dst = rect;
+        if (rect.w > 0 && rect.h > 0) out.push_back(item);
+    }
+};
+
+uint64_t Mix(uint64_t h, const void* data, size_t n) {
+    auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+template <class T>
+uint64_t MixValue(uint64_t h, const T& v) {
+    return Mix(h, &v, sizeof v);
+}
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+std::string TextKey(const TextLabel& label, float width) {
+    std::string key = label.Text();
+    key += '\x1f';
+    key += std::to_string(label.fontSize) + (label.bold ? "b" : "r") + std::to_string(static_cast<int>(label.align)) + "|" +
+           std::to_string(std::lround(width)) + "|" + std::to_string(std::lround(label.lineSpacing * 1000));
+    // Tagged runs bake their colours into the pixels, relative to the label colour.
+    const auto& runs = label.Runs();
+    if (runs.size() > 1 || (runs.size() == 1 && !(runs[0].color == label.color))) {
+        key += "|" + std::to_string(Byte(label.color.r)) + "," + std::to_string(Byte(label.color.g)) + "," +
+               std::to_string(Byte(label.color.b));
+    }
+    return key;
+}
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+
+Renderer::~Renderer() { Clear(); }
+
+void Renderer::Clear() {
+    for (auto& [k, t] : sprites_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts_)
+        if (t.tex.texture) SDL_DestroyTexture(t.tex.texture);
+    sprites_.clear();
+    texts_.clear();
+}
+
+void Renderer::Sweep(int maxIdleFrames) {
+    auto idle = [&](uint64_t last) { return frame_ > last + static_cast<uint64_t>(maxIdleFrames); };
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (idle(it->second.lastUsed)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (idle(it->second.tex.lastUsed)) {
+            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<DrawItem> Renderer::Collect(Scene& scene) {
+    std::vector<DrawItem> items;
+    Walker w{items};
+    w.Visit(scene.Root(), {kCanvasWidth / 2, kCanvasHeight / 2}, 1, {}, false, 0);
+    return items;
+}
+
+uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
+    uint64_t h = 1469598103934665603ull;
+    for (auto& it : items) {
+        h = MixValue(h, it.kind);
+        h = MixValue(h, it.dst);
+        h = MixValue(h, it.clipped);
+        if (it.clipped) h = MixValue(h, it.clip);
+        h = MixValue(h, it.color);
+        h = MixValue(h, it.sprite);
+        if (it.label) {
+            std::string key = TextKey(*it.label, it.dst.w);
+            h = Mix(h, key.data(), key.size());
+        }
+    }
+    return h;
+}
+
+Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
+    auto it = sprites_.find(sprite.file);
+    if (it == sprites_.end()) {
+        Texture t;
+        if (SDL_Surface* loaded = IMG_Load(sprite.file.c_str())) {
+            ++stats_.textureLoads;
+            SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            if (s) {
+                // Fully opaque images can be drawn without blending.
+                t.opaque = true;
+                SDL_LockSurface(s);
+                for (int y = 0; y < s->h && t.opaque; ++y) {
+                    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                    for (int x = 0; x < s->w; ++x)
+                        if ((row[x] >> 24) != 0xFF) {
+                            t.opaque = false;
+                            break;
+                        }
+                }
+                SDL_UnlockSurface(s);
+                t.texture = SDL_CreateTextureFromSurface(sdl_, s);
+                t.width = s->w;
+                t.height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        if (!t.texture) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
+        it = sprites_.emplace(sprite.file, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, float width) {
+    std::string key = TextKey(label, width);
+    TextEntry& e = texts_[&label];
+    e.tex.lastUsed = frame_;
+    if (e.key == key && e.tex.texture) return &e;
+    if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+    e = TextEntry{};
+    e.key = key;
+    e.tex.lastUsed = frame_;
+    TTF_Font* font = Fonts::Get(label.fontSize, label.bold);
+    if (!font) return nullptr;
+    ++stats_.textRenders;
+
+    TextBlock block = LayOutLabel(label, width);
+    float minX = 0, maxX = 0;
+    bool first = true;
+    for (auto& line : block.lines) {
+        if (line.text.empty()) continue;
+        minX = first ? line.x : std::min(minX, line.x);
+        maxX = first ? line.x + line.width : std::max(maxX, line.x + line.width);
+        first = false;
+    }
+    if (first) return nullptr;  // only empty lines
+    int fontHeight = TTF_FontHeight(font);
+    int w = static_cast<int>(std::ceil(maxX - minX)) + 2;
+    int h = static_cast<int>(std::ceil(block.height - block.lineAdvance)) + std::max(fontHeight, static_cast<int>(block.lineAdvance));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0x00FFFFFF);
+
+    const auto& runs = label.Runs();
+    e.baked = runs.size() > 1 || (runs.size() == 1 && !(runs[0].color == label.color));
+    // White glyphs first (blending white over white keeps the coverage exact where lines overlap) …
+    for (auto& line : block.lines) {
+        if (line.text.empty()) continue;
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!glyphs) continue;
+        int lx = static_cast<int>(std::lround(line.x - minX));
+        int ly = static_cast<int>(std::lround(line.y + (block.lineAdvance - static_cast<float>(fontHeight)) / 2));
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+        SDL_Rect to{lx, ly, glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, surface, &to);
+        SDL_FreeSurface(glyphs);
+    }
+    // … then each run's columns take its colour, row bands split between the lines.
+    if (e.baked) {
+        SDL_LockSurface(surface);
+        for (size_t li = 0; li < block.lines.size(); ++li) {
+            const auto& line = block.lines[li];
+            int lx = static_cast<int>(std::lround(line.x - minX));
+            int y0 = li == 0 ? 0 : static_cast<int>(std::lround(line.y));
+            int y1 = li + 1 == block.lines.size() ? h : static_cast<int>(std::lround(line.y + block.lineAdvance));
+            std::string prefix;
+            for (auto& run : line.runs) {
+                int x0 = lx + static_cast<int>(std::lround(Fonts::LineWidth(prefix, label.fontSize, label.bold)));
+                prefix += run.text;
+                int x1 = lx + static_cast<int>(std::lround(Fonts::LineWidth(prefix, label.fontSize, label.bold)));
+                if (&run == &line.runs.front()) x0 = 0;
+                if (&run == &line.runs.back()) x1 = w;
+                bool base = run.color == label.color;
+                Uint32 rgb = (Uint32{Byte(run.color.r)} << 16) | (Uint32{Byte(run.color.g)} << 8) | Byte(run.color.b);
+                float ra = base ? 1.0f : run.color.a;
+                for (int y = std::max(0, y0); y < std::min(h, y1); ++y) {
+                    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+                    for (int x = std::max(0, x0); x < std::min(w, x1); ++x) {
+                        Uint32 alpha = row[x] >> 24;
+                        if (ra < 1) alpha = static_cast<Uint32>(static_cast<float>(alpha) * ra);
+                        row[x] = (alpha << 24) | rgb;
+                    }
+                }
+            }
+        }
+        SDL_UnlockSurface(surface);
+    }
+    e.tex.texture = SDL_CreateTextureFromSurface(sdl_, surface);
+    e.tex.width = w;
+    e.tex.height = h;
+    SDL_FreeSurface(surface);
+    if (!e.tex.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
+    e.offsetX = minX;
+    return &e;
+}
+
+bool Renderer::IsOpaqueCover(const DrawItem& item) {
+    if (item.kind == DrawItem::Kind::Text || item.color.a < 1) return false;
+    if (item.clipped && (item.clip.x > 0 || item.clip.y > 0 || item.clip.x + item.clip.w < kCanvasWidth ||
+                         item.clip.y + item.clip.h < kCanvasHeight))
+        return false;
+    const Rect& d = item.dst;
+    if (d.x > 0 || d.y > 0 || d.x + d.w < kCanvasWidth || d.y + d.h < kCanvasHeight) return false;
+    if (item.kind == DrawItem::Kind::Fill) return true;
+    Texture* t = SpriteTexture(*item.sprite);
+    return t && t->opaque;
+}
+
+void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, int outputWidth, int outputHeight) {
+    ++frame_;
+    stats_ = {};
+    // Whatever lies under the last opaque full-canvas image is hidden: start there.
+    size_t first = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (IsOpaqueCover(items[i])) {
+            first = i;
+            break;
+        }
+    bool covered = !items.empty() && IsOpaqueCover(items[first]);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (!covered || !box.Fills(outputWidth, outputHeight)) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
+    bool clipOn = false;
+    for (size_t i = first; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        Rect clip = box.ToOutput(it.clipped ? Intersect(it.clip, {0, 0, kCanvasWidth, kCanvasHeight})
+                                            : Rect{0, 0, kCanvasWidth, kCanvasHeight});
+        if (it.clipped && (clip.w <= 0 || clip.h <= 0)) continue;
+        bool needClip = it.clipped || !box.Fills(outputWidth, outputHeight);
+        if (needClip) {
+            SDL_Rect r{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
+                       static_cast<int>(std::lround(clip.x + clip.w)) - static_cast<int>(std::lround(clip.x)),
+                       static_cast<int>(std::lround(clip.y + clip.h)) - static_cast<int>(std::lround(clip.y))};
+            if (r.w <= 0 || r.h <= 0) continue;
+            SDL_RenderSetClipRect(sdl_, &r);
+            clipOn = true;
+        } else if (clipOn) {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            clipOn = false;
+        }
+        bool opaque = i == first && covered;
+        switch (it.kind) {
+            case DrawItem::Kind::Fill: {
+                SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(sdl_, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b), Byte(it.color.a));
+                SDL_FRect r = ToSdl(box.ToOutput(it.dst));
+                SDL_RenderFillRectF(sdl_, &r);
+                break;
+            }
+            case DrawItem::Kind::Sprite: {
+                Texture* t = SpriteTexture(*it.sprite);
+                if (!t) continue;
+                SDL_SetTextureBlendMode(t->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(t->texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
+                SDL_SetTextureAlphaMod(t->texture, Byte(it.color.a));
+                SDL_FRect r = ToSdl(box.ToOutput(it.dst));
+                SDL_RenderCopyF(sdl_, t->texture, nullptr, &r);
+                break;
+            }
+            case DrawItem::Kind::Text: {
+                TextEntry* e = LabelTexture(*it.label, it.dst.w);
+                if (!e) continue;
+                if (e->baked) {
+                    SDL_SetTextureColorMod(e->tex.texture, 255, 255, 255);
+                } else {
+                    SDL_SetTextureColorMod(e->tex.texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
+                }
+                SDL_SetTextureAlphaMod(e->tex.texture, Byte(it.color.a));
+                Rect at{it.dst.x + e->offsetX, it.dst.y, static_cast<float>(e->tex.width), static_cast<float>(e->tex.height)};
+                SDL_FRect r = ToSdl(box.ToOutput(at));
+                SDL_RenderCopyF(sdl_, e->tex.texture, nullptr, &r);
+                break;
+            }
+        }
+        ++stats_.itemsDrawn;
+    }
+    if (clipOn) SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+}  // namespace engine

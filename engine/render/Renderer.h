@@ -1,0 +1,92 @@
+#pragma once
+// Draws a scene tree with an SDL renderer: children after their parent, later siblings
+// on top; images tinted by colour × the group alphas above them; masks clip their
+// children; text laid out by TextLayout. Textures and rendered text are cached.
+//
+// A slider's child named "Fill" is shown up to the slider's value and its child named
+// "Handle" sits at the value, so slider art follows the value without code.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Widgets.h"
+#include "engine/render/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Scene;
+
+// One thing to draw, in canvas pixels.
+struct DrawItem {
+    enum class Kind { Sprite, Fill, Text } kind = Kind::Fill;
+    Rect dst;
+    Rect clip;
+    bool clipped = false;
+    const SpriteData* sprite = nullptr;  // Sprite
+    const TextLabel* label = nullptr;    // Text
+    Color color;                         // tint; alpha includes the group alphas
+};
+
+struct RenderStats {
+    int itemsDrawn = 0;
+    int textRenders = 0;     // labels rendered by the font this frame (cache misses)
+    int textureLoads = 0;    // images decoded this frame
+};
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // What the scene shows now, in drawing order.
+    static std::vector<DrawItem> Collect(Scene& scene);
+    // A digest of a frame's items: equal digests draw the same picture.
+    uint64_t Digest(const std::vector<DrawItem>& items);
+
+    // Clears the output to black and draws the items through the letterbox.
+    void Draw(const std::vector<DrawItem>& items, const Letterbox& box, int outputWidth, int outputHeight);
+    void Draw(Scene& scene, const Letterbox& box, int outputWidth, int outputHeight) {
+        Draw(Collect(scene), box, outputWidth, outputHeight);
+    }
+
+    const RenderStats& Stats() const { return stats_; }
+    // Frees textures and rendered text not drawn for a while.
+    void Sweep(int maxIdleFrames);
+    void Clear();
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;
+        uint64_t lastUsed = 0;
+    };
+    struct TextEntry {
+        std::string key;
+        Texture tex;
+        float offsetX = 0;  // texture's left edge inside the label box
+        bool baked = false; // run colours are in the pixels; otherwise tinted by the label colour
+    };
+    Texture* SpriteTexture(const SpriteData& sprite);
+    TextEntry* LabelTexture(const TextLabel& label, float width);
+    bool IsOpaqueCover(const DrawItem& item);
+
+    SDL_Renderer* sdl_;
+    std::unordered_map<std::string, Texture> sprites_;
+    std::unordered_map<const TextLabel*, TextEntry> texts_;
+    RenderStats stats_;
+    uint64_t frame_ = 0;
+};
+
+// The text-cache key of a label at a width: everything that changes its pixels.
+std::string TextKey(const TextLabel& label, float width);
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+// Drawing the scene tree offscreen, text layout, the text cache and the letterbox.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextLayout.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+
+namespace {
+
+std::string RenderFixture() { return std::string(BOMNAL_TEST_FIXTURES) + "/render"; }
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel At(SDL_Surface* s, int x, int y) {
+    SDL_LockSurface(s);
+    Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool Near(Pixel p, Pixel q, int tolerance = 3) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+}
+
+const Pixel kBlue{40, 60, 200};
+
+// The box around every pixel in the region that is not the background.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < 0; }
+};
+Box InkBox(SDL_Surface* s, Rect region, bool (*ink)(Pixel)) {
+    Box b;
+    for (int y = std::max(0, int(region.y)); y < std::min(s->h, int(region.y + region.h)); ++y)
+        for (int x = std::max(0, int(region.x)); x < std::min(s->w, int(region.x + region.w)); ++x)
+            if (ink(At(s, x, y))) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+bool NotBlue(Pixel p) { return !Near(p, kBlue, 24); }
+bool Reddish(Pixel p) { return p.r > 150 && p.g < 90 && p.b < 150; }
+bool Greenish(Pixel p) { return p.g > 90 && p.r < 80 && p.b < 150; }
+bool Whitish(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 220; }
+
+// Rows of the region that hold ink, grouped into bands (one per text line).
+int InkBands(SDL_Surface* s, Rect region) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = int(region.y); y < int(region.y + region.h); ++y) {
+        bool ink = false;
+        for (int x = int(region.x); x < int(region.x + region.w) && !ink; ++x) ink = NotBlue(At(s, x, y));
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
+class RenderFrame : public ::testing::Test {
+protected:
+    test::TestApp app{RenderFixture()};
+    void SetUp() override { ASSERT_TRUE(app.Load("Frame")); }
+    SceneObject& Obj(const char* name) { return *app.scene().FindPath(name); }
+};
+
+}  // namespace
+
+TEST_F(RenderFrame, ImagesGroupAlphaMasksAndOrder) {
+    SDL_Surface* s = RenderOffscreen(app.scene());
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->w, 1920);
+    ASSERT_EQ(s->h, 1080);
+    EXPECT_TRUE(Near(At(s, 5, 5), kBlue));
+    EXPECT_TRUE(Near(At(s, 1915, 1075), kBlue));
+    // Yellow at half group alpha over blue.
+    Pixel half{(255 + 40) / 2, (255 + 60) / 2, (0 + 200) / 2};
+    EXPECT_TRUE(Near(At(s, 360, 290), half, 4));
+    EXPECT_TRUE(Near(At(s, 161, 141), half, 4));
+    EXPECT_TRUE(Near(At(s, 158, 290), kBlue));
+    // The red box is clipped to its parent's mask rectangle (1460..1660 × 190..390).
+    EXPECT_TRUE(Near(At(s, 1560, 290), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(s, 1462, 192), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(s, 1400, 290), kBlue));
+    EXPECT_TRUE(Near(At(s, 1560, 450), kBlue));
+
+    // A later sibling covers an earlier one; hiding it uncovers what lies beneath.
+    Obj("Window").localPosition = {-600, 250, 0};
+    s = RenderOffscreen(app.scene());
+    EXPECT_TRUE(Near(At(s, 360, 290), {255, 0, 0}));
+    Obj("Window").SetActive(false);
+    s = RenderOffscreen(app.scene());
+    EXPECT_TRUE(Near(At(s, 360, 290), half, 4));
+}
+
+TEST_F(RenderFrame, KoreanLabelWrapsInsideItsBox) {
+    SDL_Surface* s = RenderOffscreen(app.scene());
+    ASSERT_TRUE(s);
+    auto* label = Obj("Wrap").GetComponent<TextLabel>();
+    Rect box = CanvasRect(Obj("Wrap"));  // 260..860 × 590..790
+    TextBlock block = LayOutLabel(*label, box.w);
+    ASSERT_EQ(block.lines.size(), 2u);
+    EXPECT_EQ(block.lines[0].text, "가나다라 마바사아 자차카타");
+    EXPECT_EQ(block.lines[1].text, "파하가나 다라마바사");
+
+    // Ink only inside the label's box, starting at its left edge, in one band per line.
+    Rect around{box.x - 40, box.y - 40, box.w + 80, box.h + 80};
+    Box ink = InkBox(s, around, NotBlue);
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_NEAR(ink.x0, box.x, 6);
+    EXPECT_LE(ink.x1, box.x + box.w);
+    EXPECT_GE(ink.y0, box.y);
+    EXPECT_NEAR(ink.x1 - ink.x0, block.width, 6);
+    EXPECT_LE(ink.y1, box.y + block.height + 4);
+    EXPECT_EQ(InkBands(s, around), 2);
+}
+
+TEST_F(RenderFrame, RichTextRunsKeepTheirColours) {
+    SDL_Surface* s = RenderOffscreen(app.scene());
+    ASSERT_TRUE(s);
+    auto* label = Obj("Rich").GetComponent<TextLabel>();
+    Rect box = CanvasRect(Obj("Rich"));
+    float red = Fonts::LineWidth("빨강빨강", label->fontSize, false);
+    float plain = Fonts::LineWidth("빨강빨강 보통 ", label->fontSize, false);
+    float all = Fonts::LineWidth(label->PlainText(), label->fontSize, false);
+    EXPECT_NEAR(label->PreferredWidth(), all, 0.5);
+    Rect band{box.x - 10, box.y - 10, all + 20, box.h + 20};
+    Box r = InkBox(s, band, Reddish);
+    Box w = InkBox(s, band, Whitish);
+    Box g = InkBox(s, band, Greenish);
+    ASSERT_FALSE(r.Empty() || w.Empty() || g.Empty());
+    EXPECT_NEAR(r.x0, box.x, 6);
+    EXPECT_LT(r.x1, box.x + red + 2);
+    EXPECT_GT(w.x0, r.x1);
+    EXPECT_LT(w.x1, g.x0);
+    EXPECT_GE(g.x0, box.x + plain - 2);
+    EXPECT_NEAR(g.x1, box.x + all, 6);
+}
+
+TEST_F(RenderFrame, TextIsRenderedAgainOnlyWhenItChanges) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    auto* label = Obj("Wrap").GetComponent<TextLabel>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int renders;
+    } cases[] = {
+        {"first frame", [] {}, 2},
+        {"nothing", [] {}, 0},
+        {"alpha only", [&] { label->color.a = 0.5f; }, 0},
+        {"position", [&] { Obj("Wrap").localPosition.x += 10; }, 0},
+        {"text", [&] { label->SetText("다른 글"); }, 1},
+        {"width", [&] { Obj("Wrap").size.x = 500; }, 1},
+        {"size", [&] { label->fontSize = 30; }, 1},
+        {"alignment", [&] { label->align = TextAlign::Right; }, 1},
+    };
+    for (auto& c : cases) {
+        c.change();
+        RenderOffscreen(app.scene());
+        EXPECT_EQ(r->Stats().textRenders, c.renders) << c.what;
+    }
+}
+
+TEST_F(RenderFrame, DigestChangesOnlyWithWhatIsSeen) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    uint64_t before = r->Digest(Renderer::Collect(app.scene()));
+    EXPECT_EQ(r->Digest(Renderer::Collect(app.scene())), before);
+    app.Step(3);  // frames pass, nothing moves
+    EXPECT_EQ(r->Digest(Renderer::Collect(app.scene())), before);
+    Obj("Half").GetComponent<Group>()->alpha = 0.4f;
+    EXPECT_NE(r->Digest(Renderer::Collect(app.scene())), before);
+    Obj("Half").GetComponent<Group>()->alpha = 0.5f;
+    EXPECT_EQ(r->Digest(Renderer::Collect(app.scene())), before);
+    Obj("Rich").GetComponent<TextLabel>()->SetText("바뀜");
+    EXPECT_NE(r->Digest(Renderer::Collect(app.scene())), before);
+}
+
+TEST_F(RenderFrame, ScreenshotsAreWrittenRepeatedly) {
+    std::string folder = test::FreshFolder("shot");
+    for (int i = 0; i < 2; ++i) {
+        std::string file = folder + "/shot" + std::to_string(i) + ".png";
+        Obj("Half").GetComponent<Group>()->alpha = i == 0 ? 0.5f : 1.0f;
+        ASSERT_TRUE(SaveScreenshot(app.scene(), file));
+        SDL_Surface* png = IMG_Load(file.c_str());
+        ASSERT_TRUE(png) << IMG_GetError();
+        EXPECT_EQ(png->w, 1920);
+        EXPECT_EQ(png->h, 1080);
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB888, 0);
+        EXPECT_TRUE(Near(At(rgb, 360, 290), i == 0 ? Pixel{147, 157, 100} : Pixel{255, 255, 0}, 4));
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(png);
+    }
+    LogCapture log;
+    EXPECT_FALSE(SaveScreenshot(app.scene(), folder + "/missing/folder/shot.png"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(TextLayout, BreaksKoreanAtSpacesAndKeepsLineFeeds) {
+    test::TestApp app{RenderFixture()};
+    const int size = 40;
+    float syllable = Fonts::LineWidth("가", size, false);
+    ASSERT_GT(syllable, 20);
+    auto lines = [&](const std::string& text, float width) {
+        std::vector<std::string> out;
+        for (auto& l : LayOutText({{text, {1, 1, 1, 1}}}, width, size, false, 1.25f, TextAlign::Left).lines) {
+            if (width > 0) {
+                EXPECT_LE(l.width, std::max(width, syllable) + 0.5f) << l.text;
+            }
+            out.push_back(l.text);
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    float w = syllable * 7.5f;  // room for two three-syllable words and a space, not three
+    EXPECT_EQ(lines("학교에 가는 길이 멀다", w), (V{"학교에 가는", "길이 멀다"}));
+    EXPECT_EQ(lines("짧다", w), (V{"짧다"}));
+    EXPECT_EQ(lines("첫줄\n\n셋째 줄", w), (V{"첫줄", "", "셋째 줄"}));
+    EXPECT_EQ(lines("", w), (V{""}));
+    // A word wider than the line alone is split between syllables, filling each line.
+    EXPECT_EQ(lines("가나다라마바사아자차카타 끝", w), (V{"가나다라마바사", "아자차카타 끝"}));
+    // No width: one line per paragraph.
+    EXPECT_EQ(lines("학교에 가는 길이 멀다", 0), (V{"학교에 가는 길이 멀다"}));
+    // Spaces at a break are dropped, leading spaces of a paragraph kept.
+    EXPECT_EQ(lines("  가나 다라마바 사아자차", syllable * 6.2f), (V{"  가나", "다라마바", "사아자차"}));
+}
+
+TEST(TextLayout, AlignsLinesAndKeepsRunColoursAcrossBreaks) {
+    test::TestApp app{RenderFixture()};
+    Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
+    std::vector<TextRun> runs{{"하나 둘", white}, {"셋 넷", red}};  // "둘셋" is one word
+    float w = Fonts::LineWidth("하나 둘셋", 40, false) + 2;
+    for (auto align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+        TextBlock b = LayOutText(runs, w, 40, false, 1.5f, align);
+        ASSERT_EQ(b.lines.size(), 2u);
+        EXPECT_EQ(b.lines[0].text, "하나 둘셋");
+        ASSERT_EQ(b.lines[0].runs.size(), 2u);
+        EXPECT_EQ(b.lines[0].runs[1].text, "셋");
+        EXPECT_EQ(b.lines[0].runs[1].color, red);
+        EXPECT_EQ(b.lines[1].runs.size(), 1u);
+        EXPECT_EQ(b.lines[1].runs[0].color, red);
+        EXPECT_FLOAT_EQ(b.lines[1].y, 60);
+        EXPECT_FLOAT_EQ(b.height, 120);
+        float expect = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (w - b.lines[1].width) / 2 : w - b.lines[1].width;
+        EXPECT_FLOAT_EQ(b.lines[1].x, expect);
+    }
+}
+
+TEST(Letterbox, MapsWindowsOfAnyShapeToTheCanvas) {
+    struct Case {
+        int w, h;
+        float scale, x, y;
+        Vec2 window, canvas;
+    } cases[] = {
+        {1920, 1080, 1, 0, 0, {100, 200}, {100, 200}},
+        {960, 540, 0.5f, 0, 0, {480, 270}, {960, 540}},                // smaller, same shape
+        {2560, 1080, 1, 320, 0, {320, 0}, {0, 0}},                   // wider: bars left and right
+        {2560, 1080, 1, 320, 0, {100, 500}, {0, 500}},               // on the left bar: clamped
+        {2560, 1080, 1, 320, 0, {2500, 500}, {1919.5f, 500}},        // on the right bar
+        {1080, 1080, 0.5625f, 0, 236, {540, 540}, {960, 540}},       // taller: bars above and below
+        {1080, 1080, 0.5625f, 0, 236, {0, 10}, {0, 0}},
+        {800, 800, 800.0f / 1920, 0, 175, {400, 400}, {960, 540}},
+    };
+    for (auto& c : cases) {
+        Letterbox b = FitCanvas(c.w, c.h);
+        EXPECT_NEAR(b.scale, c.scale, 1e-4) << c.w << "x" << c.h;
+        EXPECT_NEAR(b.x, c.x, 0.01) << c.w << "x" << c.h;
+        EXPECT_NEAR(b.y, c.y, 0.01) << c.w << "x" << c.h;
+        Vec2 p = b.ToCanvas(c.window);
+        EXPECT_NEAR(p.x, c.canvas.x, 0.5) << c.w << "x" << c.h << " at " << c.window.x << "," << c.window.y;
+        EXPECT_NEAR(p.y, c.canvas.y, 0.5) << c.w << "x" << c.h << " at " << c.window.x << "," << c.window.y;
+    }
+    EXPECT_TRUE(FitCanvas(1920, 1080).Fills(1920, 1080));
+    EXPECT_FALSE(FitCanvas(2560, 1080).Fills(2560, 1080));
+}
