@@ -30,6 +30,13 @@ std::optional<double> CommandLine::GetNumber(const std::string& name) const {
     return v;
 }
 
+std::vector<std::string> CommandLine::GetAll(const std::string& name) const {
+    std::vector<std::string> values;
+    for (auto& [key, value] : ordered)
+        if (key == name) values.push_back(value);
+    return values;
+}
+
 CommandLine ParseCommandLine(int argc, char** argv, const std::vector<std::string>& flags) {
     CommandLine cl;
     int i = 1;
@@ -43,12 +50,15 @@ CommandLine ParseCommandLine(int argc, char** argv, const std::vector<std::strin
         std::string name = arg.substr(2);
         if (auto eq = name.find('='); eq != std::string::npos) {
             cl.options[name.substr(0, eq)] = name.substr(eq + 1);
+            cl.ordered.emplace_back(name.substr(0, eq), name.substr(eq + 1));
             continue;
         }
         if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
             cl.options[name] = "";
+            cl.ordered.emplace_back(name, "");
         } else if (i + 1 < argc) {
             cl.options[name] = argv[++i];
+            cl.ordered.emplace_back(name, cl.options[name]);
         } else {
             cl.errors.push_back("option --" + name + " needs a value");
         }

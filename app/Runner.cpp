@@ -1,0 +1,464 @@
+#include "app/Runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "app/BuildList.h"
+#include "app/StateDump.h"
+#include "engine/app/Clock.h"
+#include "engine/app/Log.h"
+#include "engine/app/Random.h"
+#include "engine/app/SceneLoader.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Widgets.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataPaths.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/GameRegistry.h"
+#include "game/common/TextTable.h"
+#include "game/scenario/DialogueManager.h"
+
+#if __has_include("engine/render/Screenshot.h")
+#include "engine/render/Screenshot.h"
+#define BOMNAL_HAS_SCREENSHOT 1
+#endif
+
+#ifndef BOMNAL_DEFAULT_CONTENT
+#define BOMNAL_DEFAULT_CONTENT "content"
+#endif
+
+namespace app {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr double kStuckSeconds = 120;
+constexpr double kDefaultUntil = 60;
+const engine::Vec2 kScreenCentre{960, 540};
+
+std::optional<double> Number(const std::string& text) {
+    std::string t = game::Trim(text);
+    if (t.empty()) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (!end || *end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string OneLine(const std::string& message) {
+    std::string out;
+    for (char c : message) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+int SceneIndex(const std::string& value) {
+    int index = engine::SceneLoader::IndexOf(value);
+    if (index >= 0) return index;
+    auto n = game::ParseInt(value);
+    return n ? *n : -1;
+}
+
+std::string NewTemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "bomnal-run-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data())) return {};
+    return buffer.data();
+}
+}  // namespace
+
+std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
+    static const std::vector<std::string> known = {"content", "data", "scene", "dt", "seed", "set-int", "set-float",
+                                                   "set-string", "script", "autoplay", "max-seconds", "log", "dump"};
+    for (auto& e : cl.errors) return e;
+    for (auto& [name, value] : cl.ordered)
+        if (std::find(known.begin(), known.end(), name) == known.end()) return "unknown option --" + name;
+    out.content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
+    out.data = cl.Get("data");
+    out.scene = cl.Get("scene", "02_GameScene");
+    if (cl.Has("dt")) {
+        auto dt = Number(cl.Get("dt"));
+        if (!dt || *dt <= 0) return "--dt needs a positive number of seconds";
+        out.dt = *dt;
+    }
+    if (cl.Has("seed")) {
+        auto seed = cl.GetInt("seed");
+        if (!seed || *seed < 0) return "--seed needs a whole number";
+        out.seed = static_cast<unsigned long long>(*seed);
+    }
+    if (cl.Has("max-seconds")) {
+        auto s = Number(cl.Get("max-seconds"));
+        if (!s || *s < 0) return "--max-seconds needs a number of seconds";
+        out.maxSeconds = *s;
+    }
+    for (auto& [name, value] : cl.ordered) {
+        if (name != "set-int" && name != "set-float" && name != "set-string") continue;
+        auto eq = value.find('=');
+        if (eq == std::string::npos || eq == 0) return "--" + name + " needs KEY=VALUE";
+        PrefSetting p{name[4], value.substr(0, eq), value.substr(eq + 1)};
+        if (p.type == 'i' && !game::ParseInt(p.value)) return "--set-int " + p.key + ": not a whole number";
+        if (p.type == 'f' && !Number(p.value)) return "--set-float " + p.key + ": not a number";
+        out.prefs.push_back(std::move(p));
+    }
+    out.script = cl.Get("script");
+    out.autoplay = cl.Has("autoplay");
+    out.log = cl.Get("log");
+    out.dump = cl.Get("dump");
+    if (cl.Has("script") && out.script.empty()) return "--script needs a file";
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseScript(const std::string& text, std::vector<ScriptAction>& out) {
+    auto lines = game::SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string content = lines[i].substr(0, lines[i].find('#'));
+        auto words = Words(content);
+        if (words.empty()) continue;
+        ScriptAction a;
+        a.line = static_cast<int>(i + 1);
+        a.verb = words[0];
+        std::string where = "line " + std::to_string(a.line) + ": ";
+        auto number = [&](size_t k) { return k < words.size() ? Number(words[k]) : std::nullopt; };
+        if (a.verb == "wait") {
+            auto s = number(1);
+            if (words.size() != 2 || !s || *s < 0) return where + "wait needs seconds";
+            a.number = *s;
+        } else if (a.verb == "press" || a.verb == "release" || a.verb == "tap") {
+            auto x = number(1), y = number(2);
+            if (words.size() != 3 || !x || !y) return where + a.verb + " needs X Y";
+            a.x = static_cast<float>(*x);
+            a.y = static_cast<float>(*y);
+        } else if (a.verb == "click") {
+            if (words.size() != 2) return where + "click needs a NAME";
+            a.text = words[1];
+        } else if (a.verb == "slide") {
+            auto v = number(2);
+            if (words.size() != 3 || !v) return where + "slide needs NAME V";
+            a.text = words[1];
+            a.number = *v;
+        } else if (a.verb == "key") {
+            if (words.size() != 2 || words[1] != "back") return where + "key knows only back";
+            a.text = words[1];
+        } else if (a.verb == "until") {
+            // The text may hold spaces; a last word that is a number is the time limit.
+            if (words.size() < 2) return where + "until needs a TEXT";
+            size_t end = words.size();
+            a.number = kDefaultUntil;
+            if (words.size() >= 3 && Number(words.back())) {
+                a.number = *Number(words.back());
+                --end;
+            }
+            std::string t = game::Trim(content.substr(content.find("until") + 5));
+            if (end < words.size()) t = game::Trim(t.substr(0, t.rfind(words.back())));
+            a.text = t;
+        } else if (a.verb == "until-ready") {
+            a.number = kDefaultUntil;
+            if (words.size() > 2) return where + "until-ready takes at most seconds";
+            if (words.size() == 2) {
+                auto s = number(1);
+                if (!s) return where + "until-ready needs seconds";
+                a.number = *s;
+            }
+        } else if (a.verb == "shot" || a.verb == "dump") {
+            if (words.size() != 2) return where + a.verb + " needs a FILE";
+            a.text = words[1];
+        } else if (a.verb == "quit") {
+            if (words.size() != 1) return where + "quit takes nothing";
+        } else {
+            return where + "unknown action " + a.verb;
+        }
+        out.push_back(std::move(a));
+    }
+    return std::nullopt;
+}
+
+Runner::Runner(RunOptions options) : options_(std::move(options)) {}
+
+Runner::~Runner() {
+    if (app_ || ownsLog_ || sink_) Finish();
+}
+
+void Runner::OnLog(const std::string& message) {
+    history_.push_back(message);
+    if (!log_) return;
+    engine::Clock& clock = engine::CurrentClock();
+    std::fprintf(log_, "%llu %.3f %s\n", static_cast<unsigned long long>(clock.Frame()), clock.Time(),
+                 OneLine(message).c_str());
+}
+
+bool Runner::Start() {
+    if (options_.log.empty()) {
+        log_ = stdout;
+    } else {
+        log_ = std::fopen(options_.log.c_str(), "w");
+        if (!log_) {
+            std::fprintf(stderr, "bomnal run: cannot write the log %s\n", options_.log.c_str());
+            status_ = kRunBadArguments;
+            return false;
+        }
+        ownsLog_ = true;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(options_.content, ec)) {
+        std::fprintf(stderr, "bomnal run: no content folder %s\n", options_.content.c_str());
+        status_ = kRunBadArguments;
+        return false;
+    }
+    std::string data = options_.data;
+    if (data.empty()) {
+        data = NewTemporaryFolder();
+        ownsData_ = !data.empty();
+        if (data.empty()) {
+            std::fprintf(stderr, "bomnal run: cannot make a temporary data folder\n");
+            status_ = kRunBadArguments;
+            return false;
+        }
+    } else if (!engine::EnsureFolder(data)) {
+        std::fprintf(stderr, "bomnal run: cannot use the data folder %s\n", data.c_str());
+        status_ = kRunBadArguments;
+        return false;
+    }
+    sink_ = engine::AddLogSink([this](const std::string& m) { OnLog(m); });
+    game::RegisterGameBehaviours();
+
+    engine::AppOptions options;
+    options.contentFolder = options_.content;
+    options.dataFolder = data;
+    options.fixedFrameTime = options_.dt;
+    options.seed = options_.seed;
+    options.buildList = GameBuildList();
+    app_ = std::make_unique<engine::App>(platform_, options);
+    engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
+    for (auto& p : options_.prefs) {
+        if (p.type == 'i') engine::PreferenceStore::SetInt(p.key, *game::ParseInt(p.value));
+        else if (p.type == 'f') engine::PreferenceStore::SetFloat(p.key, static_cast<float>(*Number(p.value)));
+        else engine::PreferenceStore::SetString(p.key, p.value);
+    }
+    int index = SceneIndex(options_.scene);
+    if (index < 0 || index >= static_cast<int>(GameBuildList().size()) || !app_->StartScene(index)) {
+        std::fprintf(stderr, "bomnal run: cannot load the scene %s\n", options_.scene.c_str());
+        status_ = kRunBadArguments;
+        return false;
+    }
+    WatchProgress();
+    return true;
+}
+
+void Runner::End(int status) {
+    if (!status_) status_ = status;
+}
+
+// A line played, a message logged or a scene change all count as progress.
+void Runner::WatchProgress() {
+    std::string signature = std::to_string(history_.size());
+    if (engine::Scene* scene = app_->CurrentScene()) {
+        signature += "|" + scene->Name() + "|" + std::to_string(reinterpret_cast<uintptr_t>(scene));
+        if (auto* dialogue = game::DialogueManager::Find(scene))
+            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex);
+    }
+    if (signature != lastSignature_) {
+        lastSignature_ = signature;
+        lastProgress_ = app_->GetClock().Time();
+    }
+}
+
+bool Runner::Frame() {
+    if (Ended()) return false;
+    if (app_->GetClock().Time() >= options_.maxSeconds - 1e-9) {
+        End(kRunDone);
+        return false;
+    }
+    if (options_.autoplay && !inputQueued_) {
+        auto* dialogue = game::DialogueManager::Find(app_->CurrentScene());
+        if (dialogue && dialogue->WaitingForPlayer()) platform_.QueueTap(kScreenCentre);
+    }
+    inputQueued_ = false;
+    if (!app_->Step()) {
+        End(kRunDone);
+        return false;
+    }
+    WatchProgress();
+    if (options_.autoplay && app_->GetClock().Time() - lastProgress_ >= kStuckSeconds) {
+        std::fprintf(stderr, "bomnal run: autoplay stuck for %.0f s at %.3f\n", kStuckSeconds, app_->GetClock().Time());
+        End(kRunStuck);
+        return false;
+    }
+    return true;
+}
+
+bool Runner::RunFor(double seconds) {
+    double target = app_->GetClock().Time() + seconds;
+    while (app_->GetClock().Time() < target - 1e-9)
+        if (!Frame()) return false;
+    return true;
+}
+
+bool Runner::Tap(float x, float y) {
+    platform_.QueuePress({x, y});
+    inputQueued_ = true;
+    if (!Frame()) return false;
+    platform_.QueueRelease({x, y});
+    inputQueued_ = true;
+    return Frame();
+}
+
+bool Runner::Do(const ScriptAction& a) {
+    if (Ended()) return false;
+    engine::Scene* scene = app_->CurrentScene();
+    auto warn = [&](const std::string& what) {
+        std::fprintf(stderr, "bomnal run: script line %d: %s\n", a.line, what.c_str());
+    };
+    if (a.verb == "wait") return RunFor(a.number);
+    if (a.verb == "press" || a.verb == "release") {
+        if (a.verb == "press") platform_.QueuePress({a.x, a.y});
+        else platform_.QueueRelease({a.x, a.y});
+        inputQueued_ = true;
+        return Frame();
+    }
+    if (a.verb == "tap") return Tap(a.x, a.y);
+    if (a.verb == "click") {
+        engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
+        if (!object) {
+            warn("no active object named " + a.text);
+            return true;
+        }
+        engine::Vec2 centre = engine::CanvasCentre(*object);
+        return Tap(centre.x, centre.y);
+    }
+    if (a.verb == "slide") {
+        engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
+        auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
+        if (!slider) {
+            warn("no active slider named " + a.text);
+            return true;
+        }
+        float v = static_cast<float>(a.number);
+        // The handler fires even when the slider already stands at the value.
+        if (slider->Value() == v) slider->SetValueWithoutNotify(v == slider->minValue ? slider->maxValue : slider->minValue);
+        slider->SetValue(v);
+        return true;
+    }
+    if (a.verb == "key") {
+        platform_.QueueBack();
+        inputQueued_ = true;
+        return Frame();
+    }
+    if (a.verb == "until") {
+        double deadline = app_->GetClock().Time() + a.number;
+        while (true) {
+            for (; untilCursor_ < history_.size(); ++untilCursor_) {
+                if (history_[untilCursor_].find(a.text) != std::string::npos) {
+                    ++untilCursor_;
+                    return true;
+                }
+            }
+            if (app_->GetClock().Time() >= deadline - 1e-9) {
+                warn("until \"" + a.text + "\" failed");
+                End(kRunUntilFailed);
+                return false;
+            }
+            if (!Frame()) return false;
+        }
+    }
+    if (a.verb == "until-ready") {
+        double deadline = app_->GetClock().Time() + a.number;
+        while (true) {
+            auto* dialogue = game::DialogueManager::Find(app_->CurrentScene());
+            if (dialogue && dialogue->WaitingForPlayer()) return true;
+            if (app_->GetClock().Time() >= deadline - 1e-9) {
+                warn("until-ready failed");
+                End(kRunUntilFailed);
+                return false;
+            }
+            if (!Frame()) return false;
+        }
+    }
+    if (a.verb == "shot") {
+#ifdef BOMNAL_HAS_SCREENSHOT
+        if (!scene || !engine::SaveScreenshot(*scene, a.text)) warn("cannot write the screenshot " + a.text);
+#else
+        warn("screenshots are unavailable in this build; " + a.text + " not written");
+#endif
+        return true;
+    }
+    if (a.verb == "dump") {
+        WriteStateDump(*app_, a.text);
+        return true;
+    }
+    if (a.verb == "quit") {
+        app_->Quit();
+        End(kRunDone);
+        return false;
+    }
+    warn("unknown action " + a.verb);
+    return true;
+}
+
+int Runner::Finish() {
+    if (app_) {
+        app_->Quit();
+        if (!options_.dump.empty()) WriteStateDump(*app_, options_.dump);
+        else if (status_ == kRunStuck) std::fprintf(stderr, "%s\n", DumpState(*app_).dump(2).c_str());
+        app_.reset();
+    }
+    if (sink_) engine::RemoveLogSink(sink_);
+    sink_ = 0;
+    if (log_) std::fflush(log_);
+    if (ownsLog_) std::fclose(log_);
+    ownsLog_ = false;
+    log_ = nullptr;
+    if (ownsData_) {
+        std::error_code ec;
+        fs::remove_all(engine::DataFolder(), ec);
+        ownsData_ = false;
+    }
+    return status_.value_or(kRunDone);
+}
+
+int Runner::Run(const std::vector<ScriptAction>& script) {
+    if (!Start()) return Finish();
+    for (auto& action : script)
+        if (!Do(action)) break;
+    if (script.empty() && options_.script.empty())
+        while (Frame()) {
+        }
+    return Finish();
+}
+
+int RunHeadless(const CommandLine& cl) {
+    RunOptions options;
+    if (auto error = ParseRunOptions(cl, options)) {
+        std::fprintf(stderr, "bomnal run: %s\n", error->c_str());
+        return kRunBadArguments;
+    }
+    std::vector<ScriptAction> script;
+    if (!options.script.empty()) {
+        auto text = engine::ReadWholeFile(options.script);
+        if (!text) {
+            std::fprintf(stderr, "bomnal run: cannot read the script %s\n", options.script.c_str());
+            return kRunBadArguments;
+        }
+        if (auto error = ParseScript(*text, script)) {
+            std::fprintf(stderr, "bomnal run: %s: %s\n", options.script.c_str(), error->c_str());
+            return kRunBadArguments;
+        }
+    }
+    Runner runner(std::move(options));
+    return runner.Run(script);
+}
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#pragma once
+// `bomnal run`: a scene played headless on the virtual clock, driven by a script of
+// actions or by autoplay, with a frame-stamped debug log and JSON state dumps.
+//
+//   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
+//              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
+//              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE]
+//
+// Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
+// 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/app/App.h"
+#include "engine/app/Platform.h"
+
+namespace app {
+
+enum RunStatus { kRunDone = 0, kRunUntilFailed = 1, kRunBadArguments = 2, kRunStuck = 3 };
+
+struct PrefSetting {
+    char type;  // 'i', 'f' or 's'
+    std::string key;
+    std::string value;
+};
+
+struct RunOptions {
+    std::string content;
+    std::string data;  // empty: a new temporary folder, removed at the end
+    std::string scene = "02_GameScene";
+    double dt = 1.0 / 60.0;
+    unsigned long long seed = 1;
+    std::vector<PrefSetting> prefs;
+    std::string script;
+    bool autoplay = false;
+    double maxSeconds = 600;
+    std::string log;   // empty: standard output
+    std::string dump;  // empty: none
+};
+
+struct ScriptAction {
+    int line = 0;
+    std::string verb;  // wait press release tap click slide key until until-ready shot dump quit
+    std::string text;  // a name, a file, a log text or a key
+    double number = 0;
+    float x = 0, y = 0;
+};
+
+// The error of a bad command line, or none.
+std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out);
+// The error of a bad script ("line N: ..."), or none.
+std::optional<std::string> ParseScript(const std::string& text, std::vector<ScriptAction>& out);
+
+class Runner {
+public:
+    explicit Runner(RunOptions options);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Opens the log, makes the app, writes the preference settings, loads the scene.
+    // False (with the reason on standard error) when the run cannot begin.
+    bool Start();
+    // Runs one action; false once the run has ended.
+    bool Do(const ScriptAction& action);
+    // Runs one frame with autoplay and the stuck watch; false once the run has ended.
+    bool Frame();
+    // Quits the app as the platform does, writes the final dump, cleans up; the exit status.
+    int Finish();
+    // The whole run: start, the script's actions, then until the run ends if there is
+    // no script (autoplay or max-seconds).
+    int Run(const std::vector<ScriptAction>& script);
+
+    bool Ended() const { return status_.has_value(); }
+    engine::App& App() { return *app_; }
+    engine::HeadlessPlatform& Platform() { return platform_; }
+    const std::vector<std::string>& LogLines() const { return history_; }
+    const RunOptions& Options() const { return options_; }
+
+private:
+    void End(int status);
+    void OnLog(const std::string& message);
+    bool RunFor(double seconds);
+    bool Tap(float x, float y);
+    void WatchProgress();
+
+    RunOptions options_;
+    engine::HeadlessPlatform platform_;
+    std::unique_ptr<engine::App> app_;
+    std::optional<int> status_;
+    FILE* log_ = nullptr;
+    bool ownsLog_ = false;
+    int sink_ = 0;
+    bool ownsData_ = false;
+    bool inputQueued_ = false;
+    std::vector<std::string> history_;
+    size_t untilCursor_ = 0;
+    // The stuck watch: what last changed, and when.
+    std::string lastSignature_;
+    double lastProgress_ = 0;
+};
+
+// Parses the command line and script, runs, returns the exit status.
+int RunHeadless(const CommandLine& cl);
+
+}  // namespace app

@@ -1,0 +1,333 @@
+#include "game/scenario/DialogueManager.h"
+
+#include "engine/app/Clock.h"
+#include "engine/app/Input.h"
+#include "engine/app/Log.h"
+#include "engine/assets/ResourceLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/FieldVisitor.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/common/Pending.h"
+#include "game/common/TextTable.h"
+#include "game/state/SettingController.h"
+
+namespace game {
+namespace {
+using engine::NextFrame;
+using engine::Routine;
+using engine::Seconds;
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+void Append(engine::TextLabel* label, const std::string& text) {
+    if (label) label->SetText(label->Text() + text);
+}
+void Clear(engine::TextLabel* label) {
+    if (label) label->SetText("");
+}
+void SetAlpha(engine::SceneObject* object, float alpha) {
+    if (!object) return;
+    if (auto* group = object->GetComponent<engine::Group>()) group->alpha = alpha;
+}
+
+// Length in bytes of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
+
+// A player's tap counts while it stays within this many pixels and left of the side strip.
+constexpr float kTapDistance = 50;
+constexpr float kSideStripX = 1750;
+
+struct Counted {
+    int& count;
+    explicit Counted(int& c) : count(c) { ++count; }
+    ~Counted() { --count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+};
+}  // namespace
+
+DialogueManager* DialogueManager::Find(engine::Scene* scene) {
+    if (!scene) scene = engine::ActiveScene();
+    if (!scene) return nullptr;
+    engine::SceneObject* object = scene->Find("DialogueManager");
+    return object ? object->GetComponent<DialogueManager>() : nullptr;
+}
+
+void DialogueManager::Fields(engine::FieldVisitor& v) {
+    v.Ref("nameText", nameText);
+    v.Ref("dialogueText", dialogueText);
+    v.Ref("cinematicText", cinematicText);
+    v.Ref("nameTagImage", nameTagImage);
+    v.Field("nameTagSprite", nameTagSprite);
+    v.Ref("dialogueBox", dialogueBox);
+    v.Ref("dialogueTail", dialogueTail);
+    v.Ref("upperBox", upperBox);
+    v.Ref("sideBox", sideBox);
+    v.Field("nowScenario", nowScenario);
+    v.Field("line", line);
+    v.Field("nowIndex", nowIndex);
+    v.Field("typingSpeed", typingSpeed);
+    v.Field("b_commanding", b_commanding);
+    v.Field("b_readyToClick", b_readyToClick);
+    v.Field("b_optionMode", b_optionMode);
+    v.Field("b_dialogueBoxOff", b_dialogueBoxOff);
+    v.Field("b_cinematicMode", b_cinematicMode);
+    v.Field("b_connectMode", b_connectMode);
+    std::vector<float> p1{mouse_Pos_1.x, mouse_Pos_1.y};
+    std::vector<float> p2{mouse_Pos_2.x, mouse_Pos_2.y};
+    v.Field("mouse_Pos_1", p1);
+    v.Field("mouse_Pos_2", p2);
+    if (p1.size() == 2) mouse_Pos_1 = {p1[0], p1[1]};
+    if (p2.size() == 2) mouse_Pos_2 = {p2[0], p2[1]};
+    v.Ref("settingController", settingController);
+    v.Field("b_ClickedSkip", b_ClickedSkip);
+    v.Field("b_ClickAvailiable", b_ClickAvailiable);
+}
+
+// Until the text-speed handler runs, lines type at the player's stored speed.
+void DialogueManager::OnCreate() {
+    if (settingController) typingSpeed = engine::PreferenceStore::GetFloat("TextSpeed", 0.01f);
+}
+
+bool DialogueManager::TouchMode() const { return !settingController || settingController->b_ClickMode; }
+
+bool DialogueManager::WaitingForPlayer() const {
+    return b_readyToClick && !b_commanding && !b_optionMode && pendingTaps_ == 0;
+}
+
+void DialogueManager::SetTail(bool on) {
+    if (!dialogueTail) return;
+    if (auto* animator = dialogueTail->GetComponent<engine::Animator>()) animator->SetBool("TailOn", on);
+}
+
+void DialogueManager::GetDialogue(std::string _path) {
+    engine::PreferenceStore::SetString("NowScene", _path);
+    pending::ResetStageDrawing();
+    auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
+    if (!text) {
+        engine::Log(_path + "시나리오를 불러오지 못했습니다.");
+        return;
+    }
+    if (nameTagImage && !nameTagSprite.empty()) nameTagImage->sprite = nameTagSprite[0];
+    Clear(nameText);
+    Clear(dialogueText);
+    Clear(cinematicText);
+    b_connectMode = false;
+    nowScenario = _path;
+    nowIndex = 0;
+    line = SplitLines(*text);
+    ++loads_;
+    StartRoutine(C_Talk());
+}
+
+void DialogueManager::LoadDialogue(std::string _path, int _index) {
+    auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
+    if (!text) {
+        engine::Log(_path + "시나리오를 불러오지 못했습니다.");
+        return;
+    }
+    nowScenario = _path;
+    nowIndex = _index;
+    line = SplitLines(*text);
+    ++loads_;
+}
+
+void DialogueManager::Talk() { StartRoutine(C_Talk()); }
+
+void DialogueManager::SkipLine(const char* why) {
+    engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
+    nowIndex += 1;
+    b_readyToClick = true;
+    StartRoutine(C_Talk());
+}
+
+Routine DialogueManager::C_Talk() {
+    SetTail(false);
+    if (!b_readyToClick) co_return;
+    b_readyToClick = false;
+    while (b_commanding) co_await NextFrame{};
+
+    // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
+    if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
+        b_optionMode = true;
+        engine::Log("대화 끝");
+        co_await StartRoutine(pending::C_StopBgm());
+        co_await StartRoutine(pending::C_OutputNextButton(true));
+        co_return;
+    }
+
+    std::vector<std::string> fields = SplitFields(line[nowIndex]);
+    if (fields.size() < 2) {
+        SkipLine("이름과 대사가 없습니다");
+        co_return;
+    }
+    const std::string name = fields[0];
+    const std::string sentence = fields[1];
+    const bool hasCommand = fields.size() >= 3;
+    const bool commandOnly = name.empty() && sentence.empty();
+    if (commandOnly && (!hasCommand || Trim(fields[2]).empty())) {
+        SkipLine("명령어가 없습니다");
+        co_return;
+    }
+
+    // A command-only line lets a voice go on.
+    if (!(hasCommand && commandOnly)) pending::StopAllVoice();
+
+    const int loadsBefore = loads_;
+    if (hasCommand) {
+        fields[2] = Trim(fields[2]);
+        if (!fields[2].empty()) co_await StartRoutine(C_Command(fields[2]));
+    }
+
+    if (commandOnly) {
+        const std::string& command = fields[2];
+        if (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
+            Contains(command, "메시지")) {
+            if (Contains(command, "메시지")) {
+                nowIndex += 1;
+                if (!TouchMode()) {
+                    b_readyToClick = true;
+                    StartRoutine(C_AutoMode(1.5f));
+                }
+            }
+            b_readyToClick = true;
+            if (Contains(command, "시나리오")) {
+                // A jump that loaded nothing would replay this line for ever: go on instead.
+                if (loads_ == loadsBefore) nowIndex += 1;
+                StartRoutine(C_Talk());
+            }
+            co_return;
+        }
+        nowIndex += 1;
+        b_readyToClick = true;
+        StartRoutine(C_Talk());
+        co_return;
+    }
+
+    co_await StartRoutine(C_Talker(name));
+    co_await StartRoutine(C_Typing(sentence));
+    SetTail(true);
+
+    nowIndex += 1;
+    b_readyToClick = true;
+    if (TouchMode()) co_return;
+
+    if (!hasCommand) {
+        StartRoutine(C_AutoMode(1.5f));
+        co_return;
+    }
+    std::string keyword = SplitFields(SplitFields(fields[2], '(')[0], ')')[0];
+    float delay = 1.5f;
+    engine::AudioChannel* voice = nullptr;
+    if (keyword == "지유대사") voice = settingController ? settingController->jiyooSpeaker : nullptr;
+    else if (keyword == "한나대사") voice = settingController ? settingController->hannahSpeaker : nullptr;
+    else if (keyword == "루리대사") voice = settingController ? settingController->ruliSpeaker : nullptr;
+    if (keyword == "지유대사" || keyword == "한나대사" || keyword == "루리대사") {
+        while (voice && voice->IsPlaying()) co_await NextFrame{};
+        delay = 0.5f;
+    }
+    StartRoutine(C_AutoMode(delay));
+    engine::Log(fields[2]);
+}
+
+Routine DialogueManager::C_Talker(std::string _charName) {
+    if (nameText) nameText->SetText(_charName);
+    size_t tag = 4;
+    if (_charName == "최범" || _charName.empty()) tag = 0;
+    else if (_charName == "김지유") tag = 1;
+    else if (_charName == "강한나") tag = 2;
+    else if (_charName == "이루리") tag = 3;
+    if (nameTagImage && tag < nameTagSprite.size()) nameTagImage->sprite = nameTagSprite[tag];
+    co_await NextFrame{};
+}
+
+Routine DialogueManager::C_Typing(std::string _sentence) {
+    b_readyToClick = false;
+    if (!b_connectMode) {
+        Clear(dialogueText);
+        Clear(cinematicText);
+    }
+    engine::TextLabel* target = dialogueText;
+    if (b_cinematicMode) {
+        Clear(dialogueText);
+        target = cinematicText;
+    } else {
+        Clear(cinematicText);
+    }
+
+    if (engine::PreferenceStore::GetFloat("TextSliderValue", 0) == 1.0f) {
+        std::vector<std::string> pieces = SplitFields(_sentence, '/');
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            std::string piece = pieces[i];
+            for (size_t at = piece.find('#'); at != std::string::npos; at = piece.find('#', at + 2))
+                piece.replace(at, 1, ", ");
+            Append(target, piece);
+            if (i + 1 < pieces.size()) Append(target, "\n");
+            co_await NextFrame{};
+        }
+        co_return;
+    }
+
+    // One wait per UTF-16 code unit, so a character outside the basic plane waits twice.
+    for (size_t i = 0; i < _sentence.size();) {
+        size_t length = std::min(SequenceLength(static_cast<unsigned char>(_sentence[i])), _sentence.size() - i);
+        char c = _sentence[i];
+        if (c == '/') Append(target, "\n");
+        else if (c == '#') Append(target, ", ");
+        else Append(target, _sentence.substr(i, length));
+        i += length;
+        co_await Seconds{typingSpeed};
+        if (length == 4) co_await Seconds{typingSpeed};
+    }
+}
+
+void DialogueManager::OnFrame() {
+    if (!TouchMode()) return;
+    if (engine::Input::GetPointerDown()) {
+        b_ClickAvailiable = !b_optionMode && !b_commanding && b_readyToClick;
+        mouse_Pos_1 = engine::Input::PointerPosition();
+    }
+    if (engine::Input::GetPointerUp()) StartRoutine(C_MouseButtonUp());
+}
+
+Routine DialogueManager::C_MouseButtonUp() {
+    Counted pending(pendingTaps_);
+    co_await Seconds{0.1f};
+    if (b_ClickAvailiable) {
+        if (b_optionMode || b_commanding || !b_readyToClick) co_return;
+        mouse_Pos_2 = engine::Input::PointerPosition();
+        float distance = engine::Vec2::Distance(mouse_Pos_1, mouse_Pos_2);
+        if (distance <= kTapDistance && b_readyToClick && !b_optionMode && mouse_Pos_1.x < kSideStripX)
+            StartRoutine(C_Talk());
+    } else if (b_dialogueBoxOff) {
+        RemoveDialogueBox(false);
+    }
+}
+
+Routine DialogueManager::C_AutoMode(float _time) {
+    float elapsed = 0;
+    while (true) {
+        elapsed += engine::CurrentClock().FrameTime();
+        if (elapsed > _time) {
+            if (!b_commanding && !b_optionMode && b_readyToClick) StartRoutine(C_Talk());
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void DialogueManager::RemoveDialogueBox(bool _remove) {
+    b_optionMode = _remove;
+    b_dialogueBoxOff = _remove;
+    float alpha = _remove ? 0.0f : 1.0f;
+    SetAlpha(dialogueBox, alpha);
+    SetAlpha(upperBox, alpha);
+    SetAlpha(sideBox, alpha);
+}
+
+}  // namespace game

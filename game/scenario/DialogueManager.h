@@ -1,0 +1,97 @@
+#pragma once
+// The scenario engine: loads a scenario file, splits it into lines and plays them one
+// at a time (command first, then the speaker's name tag, then the typed sentence),
+// advancing on a tap in touch mode or on a timer in auto mode.
+//
+// Its public flags are the one protocol by which overlays hold the engine:
+//   b_readyToClick  between lines, the next one may play
+//   b_commanding    a script command (or another subsystem) holds the engine
+//   b_optionMode    something else owns the screen; taps and timers do not advance
+//   b_ClickedSkip   a fast skip runs, or the next-day button is up
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vec.h"
+#include "engine/core/Widgets.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class SettingController;
+
+class DialogueManager : public engine::Behaviour {
+public:
+    engine::TextLabel* nameText = nullptr;
+    engine::TextLabel* dialogueText = nullptr;
+    engine::TextLabel* cinematicText = nullptr;
+    engine::Image* nameTagImage = nullptr;
+    std::vector<engine::Sprite> nameTagSprite;
+    engine::SceneObject* dialogueBox = nullptr;
+    engine::SceneObject* dialogueTail = nullptr;
+    engine::SceneObject* upperBox = nullptr;
+    engine::SceneObject* sideBox = nullptr;
+    std::string nowScenario;
+    int nowIndex = 0;
+    float typingSpeed = 0;
+    bool b_commanding = false;
+    bool b_readyToClick = true;
+    bool b_optionMode = false;
+    bool b_dialogueBoxOff = false;
+    SettingController* settingController = nullptr;
+    bool b_ClickedSkip = false;
+
+    // The engine of a scene: its object named "DialogueManager" (the active scene by default).
+    static DialogueManager* Find(engine::Scene* scene = nullptr);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void Fields(engine::FieldVisitor& v) override;
+    const char* ClassName() const override { return "DialogueManager"; }
+
+    void GetDialogue(std::string _path);
+    void LoadDialogue(std::string _path, int _index);
+    void Talk();
+    void RemoveDialogueBox(bool _remove);
+
+    engine::Routine C_Talk();
+    engine::Routine C_Talker(std::string _charName);
+    engine::Routine C_Typing(std::string _sentence);
+    engine::Routine C_AutoMode(float _time);
+    engine::Routine C_MouseButtonUp();
+    // The script command of a line; its body lives with the command language.
+    engine::Routine C_Command(std::string _command);
+
+    // The modes that script commands switch.
+    bool CinematicMode() const { return b_cinematicMode; }
+    void SetCinematicMode(bool on) { b_cinematicMode = on; }
+    bool ConnectMode() const { return b_connectMode; }
+    void SetConnectMode(bool on) { b_connectMode = on; }
+    const std::vector<std::string>& Lines() const { return line; }
+
+    // True while the engine waits for the player: between lines, not held, and no tap
+    // still being looked at.
+    bool WaitingForPlayer() const;
+
+private:
+    bool TouchMode() const;
+    void SetTail(bool on);
+    // Skips a line that cannot be played, with a message naming the scenario and line.
+    void SkipLine(const char* why);
+
+    std::vector<std::string> line;
+    bool b_cinematicMode = false;
+    bool b_connectMode = false;
+    engine::Vec2 mouse_Pos_1;
+    engine::Vec2 mouse_Pos_2;
+    bool b_ClickAvailiable = true;
+
+    int loads_ = 0;           // scenarios loaded so far, to tell whether a jump succeeded
+    int pendingTaps_ = 0;     // C_MouseButtonUp routines still waiting
+};
+
+}  // namespace game
