@@ -62,13 +62,18 @@ def zig(points, bend=0.12):
     return " ".join(out)
 
 
-def fringe(left_root, right_root, edge, crown=74, bend=0.12, width=1.0):
-    """Cap of hair over the skull plus bangs: edge runs right to left along the tips."""
+def fringe(left_root, right_root, edge, crown=74, bend=0.12, width=1.0, bulge=None):
+    """Cap of hair over the skull plus bangs: edge runs right to left along the tips.
+    bulge, when given, swells the cap's sides outwards (short hair that is all cap)."""
     lx, ly = left_root
     rx, ry = right_root
+    if bulge is None:
+        c1, c2 = (lx - 10 * width, crown + 40), (400 - 54 * width, crown)
+    else:
+        c1, c2 = (lx - bulge, ly - 90), (400 - 70, crown)
     d = "M %s,%s C %s,%s %s,%s 400,%s C %s,%s %s,%s %s,%s " % (
-        fmt(lx), fmt(ly), fmt(lx - 10 * width), fmt(crown + 40), fmt(400 - 54 * width), fmt(crown), fmt(crown),
-        fmt(400 + 54 * width), fmt(crown), fmt(rx + 10 * width), fmt(crown + 40), fmt(rx), fmt(ry))
+        fmt(lx), fmt(ly), fmt(c1[0]), fmt(c1[1]), fmt(c2[0]), fmt(c2[1]), fmt(crown),
+        fmt(800 - c2[0]), fmt(c2[1]), fmt(800 - c1[0]), fmt(c1[1]), fmt(rx), fmt(ry))
     d += zig([right_root] + list(edge) + [left_root], bend) + " Z"
     return d
 
