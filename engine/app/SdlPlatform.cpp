@@ -1,0 +1,198 @@
+#include "engine/app/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/app/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+// After this many frames without a visible change the loop slows down; input still
+// wakes it at once, so a game waiting for a tap sleeps nearly all the time.
+constexpr int kIdleFramesBeforeNap = 30;
+constexpr double kNapInterval = 0.05;
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+SdlPlatform::~SdlPlatform() { Close(); }
+
+bool SdlPlatform::Open(const WindowOptions& options) {
+    if (window_) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log(std::string("no display: ") + SDL_GetError());
+            return false;
+        }
+        ownsVideo_ = true;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touch arrives as finger events; the mouse copies SDL makes of them are dropped.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The software renderer writes straight into the window's surface instead of
+    // through a GL texture, which costs milliseconds per frame.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string(driver) == "software")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int w = std::max(1, options.width), h = std::max(1, options.height);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        Log(std::string("window could not be opened: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    sdl_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        Log(std::string("renderer could not be created: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    dirty_ = true;
+    nextFrame_ = RealTime();
+    return true;
+}
+
+void SdlPlatform::Close() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    sdl_ = nullptr;
+    window_ = nullptr;
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ownsVideo_ = false;
+}
+
+double SdlPlatform::RealTime() {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+Letterbox SdlPlatform::WindowLetterbox() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return FitCanvas(w, h);
+}
+
+void SdlPlatform::Point(float windowX, float windowY) { position_ = WindowLetterbox().ToCanvas({windowX, windowY}); }
+
+void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                dirty_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (renderer_) renderer_->Clear();  // the textures are gone with the device
+            dirty_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                input.backPressed = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || hasFinger_) break;
+            Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input.pointerPressed = true;
+            held_ = true;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || hasFinger_ || !held_) break;
+            Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input.pointerReleased = true;
+            held_ = false;
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || hasFinger_) break;
+            Point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // The first finger down is the pointer until it lifts; others are ignored.
+            if (e.type == SDL_FINGERDOWN && !hasFinger_ && !held_) {
+                hasFinger_ = true;
+                finger_ = e.tfinger.fingerId;
+                input.pointerPressed = true;
+                held_ = true;
+            } else if (!hasFinger_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            Point(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
+            if (e.type == SDL_FINGERUP) {
+                input.pointerReleased = true;
+                held_ = false;
+                hasFinger_ = false;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::PollInput(InputState& input, bool& quit) {
+    input = InputState{};
+    quit = false;
+    if (!window_) {
+        quit = true;
+        return;
+    }
+    // Wait for this frame's turn; an event ends the wait early.
+    double interval = idleFrames_ >= kIdleFramesBeforeNap ? std::max(interval_, kNapInterval) : interval_;
+    double now = RealTime();
+    if (now < nextFrame_) {
+        int ms = static_cast<int>((nextFrame_ - now) * 1000.0);
+        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    }
+    now = RealTime();
+    nextFrame_ = std::max(nextFrame_ + interval, now);
+    if (nextFrame_ > now + interval) nextFrame_ = now + interval;
+
+    SDL_Event e;
+    bool any = false;
+    while (SDL_PollEvent(&e)) {
+        Handle(e, input, quit);
+        any = true;
+    }
+    if (any) idleFrames_ = 0;
+    input.pointerHeld = held_;
+    input.pointerPosition = position_;
+}
+
+void SdlPlatform::Present(Scene* scene) {
+    if (!scene || !renderer_) return;
+    auto items = Renderer::Collect(*scene);
+    uint64_t digest = renderer_->Digest(items);
+    if (!dirty_ && digest == lastDigest_) {
+        ++skipped_;
+        ++idleFrames_;
+        return;
+    }
+    idleFrames_ = 0;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    renderer_->Draw(items, FitCanvas(w, h), w, h);
+    SDL_RenderPresent(sdl_);
+    renderer_->Sweep(600);
+    lastDigest_ = digest;
+    dirty_ = false;
+    ++drawn_;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The real window: SDL events become the frame's input, the scene is drawn through
+// the letterbox, and a frame in which nothing visible changed draws nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/Platform.h"
+#include "engine/render/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "봄날";
+};
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window and its renderer; false (logged) when there is no display.
+    bool Open(const WindowOptions& options);
+    void Close();
+
+    // Waits for the frame's turn (woken early by input), then gathers the events.
+    void PollInput(InputState& input, bool& quit) override;
+    void Present(Scene* scene) override;
+    double RealTime() override;
+
+    // The mapping from window pixels to canvas pixels for the window's present size.
+    Letterbox WindowLetterbox() const;
+    // Frames actually drawn and frames skipped because nothing changed.
+    uint64_t FramesDrawn() const { return drawn_; }
+    uint64_t FramesSkipped() const { return skipped_; }
+    SDL_Window* Window() const { return window_; }
+    // Shortest time between frames; 0 draws as fast as vsync allows.
+    void SetFrameInterval(double seconds) { interval_ = seconds; }
+
+private:
+    void Handle(const SDL_Event& e, InputState& input, bool& quit);
+    void Point(float windowX, float windowY);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool ownsVideo_ = false;
+    bool held_ = false;
+    bool hasFinger_ = false;
+    int64_t finger_ = 0;
+    Vec2 position_;
+    uint64_t lastDigest_ = 0;
+    bool dirty_ = true;
+    int idleFrames_ = 0;
+    double interval_ = 1.0 / 60.0;
+    double nextFrame_ = 0;
+    uint64_t drawn_ = 0;
+    uint64_t skipped_ = 0;
+};
+
+}  // namespace engine

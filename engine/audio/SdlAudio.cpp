@@ -1,0 +1,222 @@
+#include "engine/audio/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Log.h"
+
+namespace engine {
+
+namespace {
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+double Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+}  // namespace
+
+SdlAudio::~SdlAudio() { Close(); }
+
+bool SdlAudio::Open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(std::string("no sound: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log(std::string("no sound: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    allocated_ = Mix_AllocateChannels(16);
+    for (int i = allocated_ - 1; i >= 0; --i) free_.push_back(i);
+    open_ = true;
+    return true;
+}
+
+void SdlAudio::Close() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, c] : cache_) Mix_FreeChunk(c.chunk);
+    cache_.clear();
+    cached_ = 0;
+    voices_.clear();
+    free_.clear();
+    allocated_ = 0;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+int SdlAudio::TakeMixerChannel() {
+    if (free_.empty()) {
+        int more = Mix_AllocateChannels(allocated_ + 16);
+        for (int i = more - 1; i >= allocated_; --i) free_.push_back(i);
+        allocated_ = more;
+    }
+    if (free_.empty()) return -1;
+    int ch = free_.back();
+    free_.pop_back();
+    Mix_Volume(ch, MIX_MAX_VOLUME);
+    return ch;
+}
+
+void SdlAudio::ReapOneShots(Voice& v) {
+    auto& shots = v.oneShots;
+    for (auto it = shots.begin(); it != shots.end();) {
+        if (!Mix_Playing(*it)) {
+            free_.push_back(*it);
+            it = shots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Mix_Chunk* SdlAudio::Chunk(const Clip& clip) {
+    if (!clip || !open_) return nullptr;
+    auto it = cache_.find(clip->file);
+    if (it == cache_.end()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(clip->file.c_str());
+        if (!chunk) {
+            Log("unreadable sound clip: " + clip->path + " (" + Mix_GetError() + ")");
+            return nullptr;
+        }
+        ++decodes_;
+        it = cache_.emplace(clip->file, Cached{chunk, chunk->alen, 0}).first;
+        cached_ += chunk->alen;
+    }
+    it->second.lastUse = ++uses_;
+    Trim();
+    return it->second.chunk;
+}
+
+void SdlAudio::Trim() {
+    // Frees the least recently used clips that are not sounding until the rest fit.
+    while (cached_ > budget_) {
+        auto victim = cache_.end();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+            if (it->second.lastUse == uses_) continue;  // the clip being played now
+            bool sounding = false;
+            for (int ch = 0; ch < allocated_ && !sounding; ++ch)
+                sounding = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+            if (sounding) continue;
+            if (victim == cache_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
+        }
+        if (victim == cache_.end()) return;
+        cached_ -= victim->second.bytes;
+        Mix_FreeChunk(victim->second.chunk);
+        cache_.erase(victim);
+    }
+}
+
+int SdlAudio::OpenChannel() {
+    int id = next_++;
+    Voice v;
+    if (open_) v.mix = TakeMixerChannel();
+    voices_[id] = v;
+    return id;
+}
+
+void SdlAudio::CloseChannel(int channel) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end()) return;
+    if (open_) {
+        Voice& v = it->second;
+        if (v.mix >= 0) {
+            Mix_HaltChannel(v.mix);
+            free_.push_back(v.mix);
+        }
+        for (int ch : v.oneShots) {
+            Mix_HaltChannel(ch);
+            free_.push_back(ch);
+        }
+    }
+    voices_.erase(it);
+}
+
+void SdlAudio::Play(int channel, const Clip& clip, bool loop, float volume) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end() || !open_) return;
+    Voice& v = it->second;
+    v.loop = loop;
+    v.volume = volume;
+    if (v.mix < 0) return;
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) {
+        Mix_HaltChannel(v.mix);
+        return;
+    }
+    Mix_Volume(v.mix, MixVolume(volume));
+    if (Mix_PlayChannel(v.mix, chunk, loop ? -1 : 0) < 0) {
+        Log("sound could not be played: " + clip->path + " (" + Mix_GetError() + ")");
+        return;
+    }
+    v.started = Now();
+    v.length = clip->length;
+}
+
+void SdlAudio::PlayOneShot(int channel, const Clip& clip, float volume) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end() || !open_ || !clip) return;
+    Voice& v = it->second;
+    ReapOneShots(v);
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return;
+    int ch = TakeMixerChannel();
+    if (ch < 0) return;
+    Mix_Volume(ch, MixVolume(volume));
+    if (Mix_PlayChannel(ch, chunk, 0) < 0) {
+        free_.push_back(ch);
+        Log("sound could not be played: " + clip->path + " (" + Mix_GetError() + ")");
+        return;
+    }
+    v.oneShots.push_back(ch);
+}
+
+void SdlAudio::Stop(int channel) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end() || !open_) return;
+    Voice& v = it->second;
+    if (v.mix >= 0) Mix_HaltChannel(v.mix);
+    for (int ch : v.oneShots) Mix_HaltChannel(ch);
+    ReapOneShots(v);
+}
+
+void SdlAudio::SetVolume(int channel, float volume) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end() || !open_) return;
+    Voice& v = it->second;
+    v.volume = volume;
+    if (v.mix >= 0) Mix_Volume(v.mix, MixVolume(volume));
+    for (int ch : v.oneShots) Mix_Volume(ch, MixVolume(volume));
+}
+
+void SdlAudio::SetLoop(int channel, bool loop) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end() || !open_) return;
+    Voice& v = it->second;
+    bool was = v.loop;
+    v.loop = loop;
+    // A loop switched off while sounding ends at the end of the pass under way.
+    if (was && !loop && v.mix >= 0 && Mix_Playing(v.mix) && v.length > 0) {
+        double elapsed = Now() - v.started;
+        double left = v.length - std::fmod(elapsed, v.length);
+        Mix_ExpireChannel(v.mix, std::max(1, static_cast<int>(left * 1000.0)));
+    }
+}
+
+bool SdlAudio::IsPlaying(int channel) const {
+    auto it = voices_.find(channel);
+    if (it == voices_.end() || !open_) return false;
+    const Voice& v = it->second;
+    if (v.mix >= 0 && Mix_Playing(v.mix)) return true;
+    for (int ch : v.oneShots)
+        if (Mix_Playing(ch)) return true;
+    return false;
+}
+
+}  // namespace engine

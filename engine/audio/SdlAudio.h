@@ -1,0 +1,74 @@
+#pragma once
+// Sound through SDL_mixer. Each audio channel has its own mixer channel for its clip,
+// plus mixer channels lent to its one-shots while they sound. Clips are decoded once
+// and kept while they fit a memory budget.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudio : public AudioBackend {
+public:
+    SdlAudio() = default;
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Opens the audio device; false (logged) when there is none.
+    bool Open();
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    int OpenChannel() override;
+    void CloseChannel(int channel) override;
+    void Play(int channel, const Clip& clip, bool loop, float volume) override;
+    void PlayOneShot(int channel, const Clip& clip, float volume) override;
+    void Stop(int channel) override;
+    void SetVolume(int channel, float volume) override;
+    void SetLoop(int channel, bool loop) override;
+    bool IsPlaying(int channel) const override;
+
+    // Clips decoded so far (each clip once while it stays in the cache).
+    int Decodes() const { return decodes_; }
+    // Decoded sound kept for replay, in bytes; the least recently played goes first.
+    void SetCacheBudget(size_t bytes) { budget_ = bytes; }
+
+private:
+    struct Voice {
+        int mix = -1;                 // the channel's own mixer channel
+        std::vector<int> oneShots;    // mixer channels of its sounding one-shots
+        bool loop = false;
+        float volume = 1;
+        double started = 0;           // when the clip started, for ending a loop on time
+        double length = 0;
+    };
+    struct Cached {
+        Mix_Chunk* chunk = nullptr;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    Mix_Chunk* Chunk(const Clip& clip);
+    int TakeMixerChannel();
+    void ReapOneShots(Voice& v);
+    void Trim();
+
+    bool open_ = false;
+    std::map<int, Voice> voices_;
+    std::vector<int> free_;
+    int allocated_ = 0;
+    int next_ = 1;
+    std::map<std::string, Cached> cache_;
+    size_t cached_ = 0;
+    size_t budget_ = 48u << 20;
+    uint64_t uses_ = 0;
+    int decodes_ = 0;
+};
+
+}  // namespace engine
