@@ -1,7 +1,7 @@
 """Sound effects and logo chimes of the bundled game.
 
 Each generator returns (stereo float buffer, peak in dBFS to normalise to).
-Effects that scenes may loop (footsteps, heartbeat, phone buzz) are rendered
+Effects that scenes may loop (rain, footsteps, heartbeat, phone buzz) are rendered
 into a circular buffer so that they repeat without a gap or click.
 """
 
@@ -183,7 +183,7 @@ def phone_buzz():
 
 def footsteps():
     """Running footsteps in a corridor, eight steps, loops as a steady run."""
-    step = 0.19
+    step = 0.27
     L = circ(step * 8)
     noise = Noise(33)
     rng = np.random.default_rng(34)
@@ -326,12 +326,52 @@ def heartbeat():
     return L.mix({"beat": (1.0, 0.0)}), -2.0
 
 
+def rain():
+    """Steady rain, made to be looped: a wide hiss, patter and a few heavier drops."""
+    secs = 8.0
+    L = circ(secs)
+    n = L.n
+    noise = Noise(43)
+    rng = np.random.default_rng(44)
+    t = np.arange(n) / SR
+    # the hiss: two independent channels for width, tilted towards the lows;
+    # filtering over the whole buffer is circular, so the loop has no seam
+    fr = np.fft.rfftfreq(n, 1 / SR)
+    tilt = 1 / np.sqrt(np.maximum(fr, 300) / 300)
+    bed = np.zeros((2, n))
+    for ch in range(2):
+        X = np.fft.rfft(noise.white(n)) * tilt
+        bed[ch] = band(np.fft.irfft(X, n), 250, 7500, order=4)
+    # slow swells in whole cycles per loop, so they repeat in step
+    swell = 0.85 + sum(0.05 * np.sin(2 * np.pi * k * t / secs + rng.uniform(0, 6.28))
+                       for k in (1, 2, 3))
+    bed *= swell / np.max(np.abs(bed))
+    L.add("hiss", bed * 0.5, 0.0, exact=True)
+    # patter: many tiny drops on leaves and the ground
+    for _ in range(900):
+        dt = t_axis(0.03)
+        f = rng.uniform(1800, 7000)
+        drop = np.sin(2 * np.pi * f * dt) * np.exp(-dt * rng.uniform(250, 600))
+        L.add("drops", drop * rng.uniform(0.05, 0.2), rng.uniform(0, secs),
+              pan=rng.uniform(-0.9, 0.9), exact=True)
+    # heavier drops from the eaves
+    for _ in range(50):
+        dt = t_axis(0.08)
+        f0 = rng.uniform(700, 1500)
+        f = f0 * (1 + 0.6 * np.exp(-dt * 80))
+        drop = np.sin(2 * np.pi * np.cumsum(f) / SR) * np.exp(-dt * 55)
+        L.add("drops", drop * rng.uniform(0.08, 0.22), rng.uniform(0, secs),
+              pan=rng.uniform(-0.7, 0.7), exact=True)
+    return L.mix({"hiss": (1.0, 0.0), "drops": (1.0, 0.4)}, reverb=0.8,
+                 reverb_amount=0.2), -6.0
+
+
 EFFECTS = {
     "sound_effect_23": sound_effect_23, "sound_effect_24": sound_effect_24,
     "school_bell": school_bell, "door_open": door_open, "phone_buzz": phone_buzz,
     "footsteps": footsteps, "reel_click": reel_click, "pop": pop, "whistle": whistle,
     "crash": crash, "gatcha_result": gatcha_result, "message_send": message_send,
-    "heartbeat": heartbeat,
+    "heartbeat": heartbeat, "rain": rain,
 }
 
 

@@ -145,7 +145,7 @@ def title():
     L.drum("perc", "triangle", 0, vel=0.8, pan=0.3)
     return L.mix({"lead": (1.0, 0.35), "bells": (0.55, 0.6), "piano": (0.8, 0.35),
                   "strings": (0.75, 0.5), "bass": (0.6, 0.05), "perc": (1.0, 0.2)},
-                 reverb=2.4, echo=(0.75, 0.22))
+                 reverb=2.4, reverb_amount=0.2, echo=(0.75, 0.22))
 
 
 def school_day():
@@ -187,7 +187,7 @@ def school_day():
     return L.mix({"lead": (0.9, 0.3), "glock": (0.55, 0.35), "guitar": (0.7, 0.25),
                   "keys": (0.5, 0.3), "strings": (0.55, 0.45), "bass": (0.55, 0.03),
                   "drums": (0.6, 0.12)},
-                 reverb=1.6, echo=(0.5, 0.15))
+                 reverb=1.6, reverb_amount=0.25, echo=(0.5, 0.15))
 
 
 def tender():
@@ -209,7 +209,7 @@ def tender():
              vel=0.9)
     return L.mix({"lead": (1.0, 0.45), "counter": (0.55, 0.6), "piano": (0.8, 0.45),
                   "strings": (0.7, 0.55), "bass": (0.6, 0.2)},
-                 reverb=2.8, echo=(1.0, 0.15))
+                 reverb=2.8, reverb_amount=0.19, echo=(1.0, 0.15))
 
 
 def tension():
@@ -236,7 +236,7 @@ def tension():
     L.drum("drums", "cymbal", 0, vel=0.35, length=2.5)
     return L.mix({"lead": (0.85, 0.5), "piano": (0.75, 0.3), "pad": (0.6, 0.5),
                   "bass": (0.55, 0.05), "drums": (0.7, 0.2)},
-                 reverb=2.2, echo=(0.75, 0.25))
+                 reverb=2.2, reverb_amount=0.25, echo=(0.75, 0.25))
 
 
 def night():
@@ -264,7 +264,7 @@ def night():
     L.drum("perc", "triangle", 36, vel=0.45, pan=-0.3)
     return L.mix({"box": (0.9, 0.5), "lead": (0.8, 0.5), "harp": (0.75, 0.45),
                   "pad": (0.6, 0.6), "bass": (0.7, 0.1), "perc": (0.5, 0.5)},
-                 reverb=3.2, echo=(1.5, 0.2))
+                 reverb=3.2, reverb_amount=0.19, echo=(1.5, 0.2))
 
 
 def weekend():
@@ -293,7 +293,7 @@ def weekend():
     L.drums("drums", "brush", "....o.......o...", vel=0.8, bars=range(8, 16))
     return L.mix({"lead": (0.95, 0.35), "bells": (0.5, 0.5), "keys": (0.65, 0.35),
                   "guitar": (1.0, 0.3), "bass": (0.6, 0.05), "drums": (0.6, 0.15)},
-                 reverb=1.8, echo=(0.75, 0.18))
+                 reverb=1.8, reverb_amount=0.25, echo=(0.75, 0.18))
 
 
 def festive():
@@ -338,7 +338,7 @@ def festive():
     return L.mix({"brass": (0.8, 0.3), "bells": (0.45, 0.35), "lead": (0.6, 0.35),
                   "guitar": (0.6, 0.2), "keys": (0.45, 0.25), "strings": (0.5, 0.4),
                   "bass": (0.35, 0.03), "drums": (0.6, 0.12)},
-                 reverb=1.5, echo=(0.5, 0.12))
+                 reverb=1.5, reverb_amount=0.28, echo=(0.5, 0.12))
 
 
 TRACKS = {"title": title, "school_day": school_day, "tender": tender,
