@@ -360,7 +360,7 @@ def pluck(f, dur, vel=1.0):
 
 def harp(f, dur, vel=1.0):
     """Plucked and left to ring: pluck with longer, rounder decay."""
-    n = int((dur + 2.0) * SR)
+    n = int((dur + 3.0) * SR)
     t = np.arange(n) / SR
     parts = [(k, 1.0 / (k ** 1.6), 1.2 + 1.8 * k) for k in range(1, 7)]
     x = _partials(f, n, parts, t)
@@ -405,12 +405,26 @@ def sine(f, dur, vel=1.0, attack=0.01, release=0.1):
     return np.sin(2 * np.pi * f * t) * env * vel * 0.5
 
 
+def tailed(fn, ms=25.0):
+    """Wrap a generator so its buffer always ends at silence: a tone cut off
+    while still ringing would click."""
+    def run(*a, **kw):
+        x = fn(*a, **kw)
+        n = min(int(ms / 1000 * SR), x.shape[-1])
+        x[..., x.shape[-1] - n:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, n))
+        return x
+    run.__name__ = fn.__name__
+    run.__doc__ = fn.__doc__
+    return run
+
+
 INSTRUMENTS = {
     "piano": piano, "epiano": epiano, "bell": bell, "celesta": celesta,
     "musicbox": musicbox, "marimba": marimba, "fmbell": fm_bell,
     "strings": strings, "pad": pad, "flute": flute, "pluck": pluck, "harp": harp,
     "bass": bass, "upright": upright, "brass": brass, "sine": sine,
 }
+INSTRUMENTS = {k: tailed(f) for k, f in INSTRUMENTS.items()}
 
 
 # ---------------------------------------------------------------- drums
@@ -439,7 +453,7 @@ def band(x, lo, hi, order=4):
 
 
 def kick(noise, vel=1.0):
-    n = int(0.35 * SR)
+    n = int(0.5 * SR)
     t = np.arange(n) / SR
     f = 45 + 90 * np.exp(-t * 30)
     x = np.sin(2 * np.pi * np.cumsum(f) / SR) * np.exp(-t * 9)
@@ -538,6 +552,7 @@ def tick(noise, vel=1.0):
 DRUMS = {"kick": kick, "snare": snare, "brush": brush, "rim": rim, "hat": hat,
          "shaker": shaker, "tambourine": tambourine, "clap": clap, "tom": tom,
          "cymbal": cymbal, "triangle": triangle_hit, "tick": tick}
+DRUMS = {k: tailed(f, 15.0) for k, f in DRUMS.items()}
 
 DRUM_VEL = {"x": 1.0, "X": 1.25, "o": 0.65, "g": 0.35}
 
@@ -616,8 +631,11 @@ class Loop:
     def melody(self, busname, inst, text, vel=1.0, pan=0.0, legato=1.0,
                transpose=0, start=0.0, **kw):
         for beat, m, d, v in parse_line(text, self.bpb):
+            # phrasing: lean on the downbeat, lighter on the off-beats
+            pos = beat % self.bpb
+            shape = 1.08 if pos == 0 else (0.92 if pos % 1 else 1.0)
             self.note(busname, inst, m + transpose, start + beat, d * legato,
-                      vel * v, pan, **kw)
+                      vel * v * shape, pan, **kw)
 
     def drums(self, busname, kind, pattern, vel=1.0, pan=0.0, bars=None, **kw):
         """pattern: 16 steps per bar ('x' hit, 'X' accent, 'o' soft, 'g' ghost,
