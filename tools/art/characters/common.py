@@ -298,3 +298,16 @@ def turn(cx, dx, far=0.82, near=1.03):
         k = far if x < cx else near
         return (cx + (x - cx) * k + dx, y)
     return fn
+
+
+def reid(markup, tag):
+    """Prefix every id (and reference to it) so fragments can share one document."""
+    return (markup.replace(' id="', ' id="%s' % tag).replace('url(#', 'url(#%s' % tag)
+            .replace('href="#', 'href="#%s' % tag))
+
+
+def svg_inner(svg_text):
+    """The content of an <svg> document without its root element."""
+    a = svg_text.index(">", svg_text.index("<svg")) + 1
+    b = svg_text.rindex("</svg>")
+    return svg_text[a:b]

@@ -429,3 +429,11 @@ def make(codes=None, only_faces=False):
 if __name__ == "__main__":
     import sys
     make(sys.argv[1:] or None)
+
+
+def sprite(code, outfit="winter", pose="front", expr=1, tag="s"):
+    """Body and face of a heroine as one fragment on the 800 x 1200 canvas, for
+    pictures that show her (profiles, SD scenes, album)."""
+    from common import reid, svg_inner
+    n = expr if isinstance(expr, int) else FC.EXPRESSIONS.index(expr)
+    return reid(svg_inner(body_svg(code, outfit, pose)) + svg_inner(face_svg(code, pose, n)), tag)
