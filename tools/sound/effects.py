@@ -20,6 +20,7 @@ class Shot:
         self.x = np.zeros((2, 0))
 
     def add(self, sig, t, pan=0.0, gain=1.0):
+        sig = ends(sig)
         start = int(round(t * SR))
         end = start + len(sig)
         if end > self.x.shape[1]:
@@ -42,6 +43,14 @@ class Shot:
             n = int(length * SR)
             x = x[:, :n] if x.shape[1] >= n else np.pad(x, ((0, 0), (0, n - x.shape[1])))
         return fade_out(x, int(fade * SR))
+
+
+def ends(sig, ms=4.0):
+    """Bring the last few milliseconds down to silence, so nothing stops with a click."""
+    sig = np.array(sig, dtype=float)
+    n = min(int(ms / 1000 * SR), sig.shape[-1])
+    sig[..., sig.shape[-1] - n:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, n))
+    return sig
 
 
 def trim(x, floor_db=-70.0):
@@ -98,7 +107,7 @@ def sound_effect_24():
     wob = 0.35 * np.sin(2 * np.pi * 7 * t) * (t / 0.75)
     ph = ph + wob
     tone = np.sin(ph) + 0.3 * np.sin(2 * ph) + 0.12 * np.sin(3 * ph)
-    env = np.minimum(1, t / 0.02) * np.clip(1.15 - t / 0.75, 0, 1)
+    env = np.minimum(1, t / 0.02) * (1 - t / 0.75) ** 0.6
     s.add(tone * env * 0.5, 0.0)
     for p, tt in (("E5", 0.0), ("C5", 0.12)):
         s.note("marimba", p, tt, 0.2, vel=0.4)
@@ -151,7 +160,8 @@ def door_open():
     rate = 28 + 8 * np.sin(2 * np.pi * 1.3 * t)
     rattle = 0.6 + 0.4 * np.abs(np.sin(np.pi * np.cumsum(rate) / SR))
     grit = band(noise.white(n), 1200, 4000) * 0.15
-    env = np.minimum(1, t / 0.12) * (0.7 + 0.3 * np.sin(np.pi * t / dur))
+    env = np.minimum(1, t / 0.12) * (0.7 + 0.3 * np.sin(np.pi * t / dur)) * \
+        np.minimum(1, (dur - t) / 0.05)
     slide = (rumble * rattle + grit) * env
     s = Shot()
     s.add(slide * 0.5, 0.0, pan=-0.3)
@@ -196,7 +206,7 @@ def footsteps():
         heel = band(noise.white(len(t)), 1500, 7000) * np.exp(-t * 160)
         v = 0.85 + 0.15 * rng.random()
         x = (0.7 * thump + 0.45 * scuff + 0.3 * heel) * v
-        L.add("steps", x, i * step + rng.normal(0, 0.006), pan=-0.25 if i % 2 else 0.25,
+        L.add("steps", ends(x), i * step + rng.normal(0, 0.006), pan=-0.25 if i % 2 else 0.25,
               exact=True)
     return L.mix({"steps": (1.0, 0.3)}, reverb=0.5, reverb_amount=0.15), -3.0
 
@@ -322,7 +332,7 @@ def heartbeat():
             ph = 2 * np.pi * np.cumsum(f) / SR
             x = (np.sin(ph) + 0.35 * np.sin(2 * ph)) * np.exp(-t * 16) * (1 - np.exp(-t * 300))
             x += band(noise.white(len(t)), 60, 400) * np.exp(-t * 40) * 0.35
-            L.add("beat", x * v, k * period + off, exact=True)
+            L.add("beat", ends(x * v), 0.1 + k * period + off, exact=True)
     return L.mix({"beat": (1.0, 0.0)}), -2.0
 
 
@@ -360,7 +370,7 @@ def rain():
         f0 = rng.uniform(700, 1500)
         f = f0 * (1 + 0.6 * np.exp(-dt * 80))
         drop = np.sin(2 * np.pi * np.cumsum(f) / SR) * np.exp(-dt * 55)
-        L.add("drops", drop * rng.uniform(0.08, 0.22), rng.uniform(0, secs),
+        L.add("drops", ends(drop) * rng.uniform(0.08, 0.22), rng.uniform(0, secs),
               pan=rng.uniform(-0.7, 0.7), exact=True)
     return L.mix({"hiss": (1.0, 0.0), "drops": (1.0, 0.4)}, reverb=0.8,
                  reverb_amount=0.2), -6.0
@@ -373,6 +383,9 @@ EFFECTS = {
     "crash": crash, "gatcha_result": gatcha_result, "message_send": message_send,
     "heartbeat": heartbeat, "rain": rain,
 }
+
+# rendered circularly, so a scene can play them looping
+LOOPED = {"rain", "footsteps", "heartbeat", "phone_buzz"}
 
 
 # ---------------------------------------------------------------- logo chimes

@@ -94,13 +94,14 @@ def check():
             line = f"{rel(path)}: {secs:6.2f} s  peak {peak:6.2f} dBFS  {size / 1024:6.0f} KiB"
             if folder == BGM_DIR:
                 lufs = synth.loudness(x, circular=True)
+                line += f"  {lufs:6.1f} LUFS  {size / 1024 / 1024 / (secs / 60):.2f} MiB/min"
+            if folder == BGM_DIR or f[:-4] in effects.LOOPED:
                 # the step across the loop point against the steps just around it
                 seam = np.max(np.abs(x[:, 0] - x[:, -1]))
                 near = np.concatenate([x[:, -100:], x[:, :100]], axis=1)
                 steps = np.abs(np.diff(near, axis=1)).max(axis=0)
                 local = max(steps[:99].max(), steps[100:].max())
-                line += (f"  {lufs:6.1f} LUFS  {size / 1024 / 1024 / (secs / 60):.2f} MiB/min"
-                         f"  loop step {seam:.4f} (nearby up to {local:.4f})")
+                line += f"  loop step {seam:.4f} (nearby up to {local:.4f})"
             print(line)
     print(f"total {total / 1024 / 1024:.2f} MiB")
 
