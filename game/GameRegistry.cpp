@@ -2,6 +2,9 @@
 
 #include "engine/layout/BehaviourRegistry.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/stage/CharacterOutputData.h"
+#include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -10,6 +13,19 @@ namespace game {
 using engine::RegisterClass;
 
 void RegisterGameBehaviours() {
+    RegisterClass<SoundManager>("SoundManager")
+        .Method("TestEffect", &SoundManager::TestEffect)
+        .Method("TestJiyoo", &SoundManager::TestJiyoo)
+        .Method("StopEffect", &SoundManager::StopEffect)
+        .Method("StopAllVoice", &SoundManager::StopAllVoice);
+    RegisterClass<SpriteManager>("SpriteManager")
+        .Method("TestSkip", &SpriteManager::TestSkip)
+        .Method("ResetDrawingSetting", &SpriteManager::ResetDrawingSetting)
+        .Method("DistanceSetting", &SpriteManager::DistanceSetting)
+        .Method("PositionSetting", &SpriteManager::PositionSetting)
+        .Method("DrawingTimeSetting", &SpriteManager::DrawingTimeSetting)
+        .Method("SkipBackgroundOutput", &SpriteManager::SkipBackgroundOutput);
+    RegisterClass<CharacterOutputData>("CharacterOutputData");
     RegisterClass<SettingController>("SettingController")
         .Method("OnClickTouchMode", &SettingController::OnClickTouchMode)
         .Method("OnClickAutoMode", &SettingController::OnClickAutoMode)

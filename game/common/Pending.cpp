@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/app/Log.h"
+#include "game/sound/SoundManager.h"
+#include "game/stage/SpriteManager.h"
 
 namespace game::pending {
 namespace {
@@ -13,14 +15,11 @@ void Note(const std::string& call) {
 }
 }  // namespace
 
-void ResetStageDrawing() { Note("SpriteManager drawing settings"); }
+void ResetStageDrawing() { SpriteManager::GetInstance().ResetDrawingSetting(); }
 
-void StopAllVoice() { Note("SoundManager.StopAllVoice"); }
+void StopAllVoice() { SoundManager::GetInstance().StopAllVoice(); }
 
-engine::Routine C_StopBgm() {
-    Note("SoundManager.C_StopBgm");
-    co_return;
-}
+engine::Routine C_StopBgm() { return SoundManager::GetInstance().C_StopBgm(); }
 
 engine::Routine C_OutputNextButton(bool open) {
     Note("NextDayManager.C_OutputNextButton");

@@ -1,15 +1,164 @@
 #include "engine/app/Log.h"
+#include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/scenario/ScriptCommand.h"
+#include "game/sound/SoundManager.h"
+#include "game/stage/SpriteManager.h"
+#include "game/state/DataManager.h"
 
 namespace game {
+namespace {
 
-// Until the command language is in place a command is only logged, and it ends like a
-// normal command so that the engine is never left held.
+using K = CommandKeyword;
+
+constexpr float kSettingDelay = 0.1f;
+constexpr float kBackgroundTime = 1;
+constexpr float kRemoveTime = 0.75f;
+constexpr float kDarkenTime = 0.35f;
+constexpr float kDeleteTime = 0.75f;
+constexpr float kMoveSpeed = 200;
+constexpr float kDemoRemoveTime = 2;
+constexpr float kDemoPause = 1.5f;
+
+// Commands whose part of the game is not in place yet: logged, and they end like any
+// other command so the scenario is never held.
+bool NotBuiltYet(K id) {
+    switch (id) {
+        case K::DrawSD:
+        case K::RemoveSD:
+        case K::DrawExtra:
+        case K::OpenPhone:
+        case K::ClosePhone:
+        case K::PhoneMessage:
+        case K::Choice:
+        case K::Gatcha:
+        case K::ShakeHorizontal:
+        case K::ShakeVertical:
+        case K::Emoticon:
+        case K::ShowDate:
+        case K::HideDate: return true;
+        default: return false;
+    }
+}
+
+void SetGroupAlpha(engine::SceneObject* o, float alpha) {
+    if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
+}
+
+void Empty(engine::TextLabel* label) {
+    if (label) label->SetText("");
+}
+
+}  // namespace
+
 engine::Routine DialogueManager::C_Command(std::string _command) {
     while (b_commanding) co_await engine::NextFrame{};
     b_commanding = true;
-    engine::Log("not built yet: command " + _command);
+
+    const ScriptCommand c = ParseScriptCommand(_command);
+    const std::vector<std::string>& a = c.args;
+    const size_t n = a.size();
+    if (!c.hasParenthesis) {
+        engine::Log("명령어에 괄호가 없습니다: " + _command);
+    } else if (c.id != K::Unknown && n < static_cast<size_t>(ArgumentsRead(c.id))) {
+        engine::Log("명령어의 인자가 부족합니다: " + _command);
+    } else if (NotBuiltYet(c.id)) {
+        engine::Log("아직 준비되지 않은 명령어입니다: " + _command);
+    } else {
+        switch (c.id) {
+            case K::Scenario:
+                GetDialogue(a[0]);
+                b_commanding = false;
+                co_return;
+            case K::DrawBackground:
+                if (n == 1) co_await StartRoutine(SpriteManager::GetInstance().C_DrawBackground(a[0], kBackgroundTime));
+                else if (n == 2) co_await StartRoutine(SpriteManager::GetInstance().C_DrawBackground(a[0], CommandFloat(a[1])));
+                break;
+            case K::RemoveBackground:
+                if (n == 1 && a[0].empty()) co_await StartRoutine(SpriteManager::GetInstance().C_RemoveBackground(kRemoveTime, 0));
+                else if (n == 1) co_await StartRoutine(SpriteManager::GetInstance().C_RemoveBackground(CommandFloat(a[0]), 0));
+                else if (n == 2)
+                    co_await StartRoutine(SpriteManager::GetInstance().C_RemoveBackground(CommandFloat(a[0]), CommandFloat(a[1])));
+                break;
+            case K::FadeBackground: co_await StartRoutine(SpriteManager::GetInstance().C_FadeBackground(kDarkenTime)); break;
+            case K::UndoBackground: co_await StartRoutine(SpriteManager::GetInstance().C_UndoBackground(kDarkenTime)); break;
+            case K::Transition: {
+                int speed = CommandInt(a[1]);
+                int direction = CommandInt(a[2]);
+                if (direction == 3 || direction == 4)
+                    co_await StartRoutine(SpriteManager::GetInstance().C_Transition_Vertical(a[0], speed, direction));
+                else if (direction == 1 || direction == 2)
+                    co_await StartRoutine(SpriteManager::GetInstance().C_Transition_horizontal(a[0], speed, direction));
+                else
+                    engine::Log(std::to_string(direction) + "을 잘못 입력했습니다");
+                break;
+            }
+            case K::DrawCharacter:
+                if (n == 3)
+                    co_await StartRoutine(
+                        SpriteManager::GetInstance().C_DrawCharacter(a[0], CommandInt(a[1]), CommandInt(a[2])));
+                else
+                    engine::Log("캐릭터출력 명령어에 제대로 입력되지 않았습니다.");
+                break;
+            case K::DeleteCharacter:
+                if (n == 1) co_await StartRoutine(SpriteManager::GetInstance().C_DeleteCharacter(a[0], kDeleteTime));
+                else if (n == 2) co_await StartRoutine(SpriteManager::GetInstance().C_DeleteCharacter(a[0], CommandFloat(a[1])));
+                break;
+            case K::Distance:
+                SpriteManager::GetInstance().distance = CommandInt(a[0]);
+                co_await engine::Seconds{kSettingDelay};
+                break;
+            case K::Position:
+                SpriteManager::GetInstance().posX = CommandFloat(a[0]);
+                co_await engine::Seconds{kSettingDelay};
+                break;
+            case K::DrawingTime:
+                SpriteManager::GetInstance().drawingTime = CommandFloat(a[0]);
+                co_await engine::Seconds{kSettingDelay};
+                break;
+            case K::MoveCharacter:
+                if (n == 2)
+                    co_await StartRoutine(SpriteManager::GetInstance().C_MoveCharacter(a[0], CommandFloat(a[1]), kMoveSpeed));
+                else if (n == 3)
+                    co_await StartRoutine(
+                        SpriteManager::GetInstance().C_MoveCharacter(a[0], CommandFloat(a[1]), CommandFloat(a[2])));
+                break;
+            case K::PlayBgm: StartRoutine(SoundManager::GetInstance().C_PlayBgm(a[0])); break;
+            case K::StopBgm: StartRoutine(SoundManager::GetInstance().C_StopBgm()); break;
+            case K::PlayEffect: SoundManager::GetInstance().PlayEffect(a[0], n >= 2 && a[1] != "0"); break;
+            case K::StopEffect: SoundManager::GetInstance().StopEffect(); break;
+            case K::JiyooVoice: SoundManager::GetInstance().PlayJiyooVoice(a[0]); break;
+            case K::HannahVoice: SoundManager::GetInstance().PlayHannahVoice(a[0]); break;
+            case K::RuliVoice: SoundManager::GetInstance().PlayRuliVoice(a[0]); break;
+            case K::DemoEnd: {
+                co_await StartRoutine(SpriteManager::GetInstance().C_RemoveBackground(kDemoRemoveTime, 0));
+                co_await engine::Seconds{kDemoPause};
+                DataManager& data = DataManager::GetInstance();
+                data.StartRoutine(data.C_DeleteAllData());
+                break;
+            }
+            case K::ConnectMode:
+                if (a[0] == "0") b_connectMode = false;
+                else if (a[0] == "1") b_connectMode = true;
+                break;
+            case K::CinematicMode:
+                if (a[0] == "1") {
+                    b_cinematicMode = true;
+                    Empty(dialogueText);
+                    SetGroupAlpha(dialogueBox, 0);
+                    co_await StartRoutine(SpriteManager::GetInstance().C_FadeBackground(kDarkenTime));
+                } else if (a[0] == "0") {
+                    b_cinematicMode = false;
+                    Empty(cinematicText);
+                    SetGroupAlpha(dialogueBox, 1);
+                    co_await StartRoutine(SpriteManager::GetInstance().C_UndoBackground(kDarkenTime));
+                }
+                break;
+            default: break;  // a keyword outside the table: nothing, no message
+        }
+    }
+
     b_commanding = false;
     co_await engine::NextFrame{};
 }
