@@ -97,7 +97,7 @@ void DialogueManager::OnCreate() {
 bool DialogueManager::TouchMode() const { return !settingController || settingController->b_ClickMode; }
 
 bool DialogueManager::WaitingForPlayer() const {
-    return b_readyToClick && !b_commanding && !b_optionMode && pendingTaps_ == 0;
+    return loads_ > 0 && b_readyToClick && !b_commanding && !b_optionMode && pendingTaps_ == 0;
 }
 
 void DialogueManager::SetTail(bool on) {

@@ -73,8 +73,8 @@ public:
     void SetConnectMode(bool on) { b_connectMode = on; }
     const std::vector<std::string>& Lines() const { return line; }
 
-    // True while the engine waits for the player: between lines, not held, and no tap
-    // still being looked at.
+    // True while the engine waits for the player: a scenario is loaded, it is between
+    // lines, nothing holds it and no tap is still being looked at.
     bool WaitingForPlayer() const;
 
 private:
