@@ -5,6 +5,7 @@
 #include "engine/app/Log.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Widgets.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/GameRegistry.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
@@ -216,4 +217,15 @@ TEST(Commands, AutoModeWaitsForTheVoiceClipAndTouchModeCutsItAtTheNextLine) {
             EXPECT_NEAR(next, 1.0, 4 * kFrame);      // then half a second more
         }
     }
+}
+
+TEST(Commands, DemoEndRemovesTheBackgroundPausesAndResetsProgress) {
+    CommandStage s;
+    s.Run("배경출력(bg/0)");
+    PreferenceStore::SetString("NowScene", "Voice");
+    double took = s.Run("데모엔드()");
+    EXPECT_NEAR(took, 2 + 1.5, 3 * kFrame);
+    EXPECT_EQ(s.bg->color.a, 0.0f);
+    s.t.Step(3);  // the reset runs on beside the scenario
+    EXPECT_FALSE(PreferenceStore::HasKey("NowScene"));
 }
