@@ -109,3 +109,13 @@ TEST(Settings, StopAllSpeakerStopsOnlyTheVoices) {
     EXPECT_TRUE(s->bgmSpeaker->IsPlaying());
     EXPECT_TRUE(s->effectSpeaker->IsPlaying());
 }
+
+TEST(Settings, OutsideTheGameSceneAutoModeIsStoredAndShownOnly) {
+    auto r = RunGame({"--scene", "01_TitleScene", "--set-int", "TextMode=1"}, "click TouchButton\nclick AutoButton\nwait 2\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.dump["scene"]["index"], 1);
+    EXPECT_EQ(r.dump["state"]["SettingController"]["b_ClickMode"], true);
+    EXPECT_EQ(r.dump["prefs"]["ints"]["TextMode"], 1);
+    EXPECT_EQ(Object(r.dump, "AutoButton")["image"]["sprite"], "Sprites/auto_1");
+    EXPECT_EQ(Object(r.dump, "TouchButton")["image"]["sprite"], "Sprites/touch_0");
+}

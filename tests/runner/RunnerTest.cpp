@@ -1,7 +1,10 @@
 // The runner's interface: options, script actions, log lines, dumps and exit statuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
+
+#include "engine/store/AtomicFile.h"
 
 #include "tests/runner/Harness.h"
 
@@ -84,4 +87,15 @@ TEST(Runner, AutoplayPlaysAsAPlayerAndReportsBeingStuck) {
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.dump["state"]["DialogueManager"]["b_optionMode"], true);
     EXPECT_LT(r.dump["time"].get<double>(), 200);
+}
+
+TEST(Runner, ShotAndDumpWriteFilesMidRun) {
+    std::string dir = test::TempFolder("shot");
+    auto r = RunGame({}, "until-ready 5\nshot " + dir + "/a.png\ndump " + dir + "/a.json\nwait 1\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(engine::ReadWholeFile(dir + "/a.png").value_or("").substr(0, 4), "\x89PNG");
+    auto mid = nlohmann::json::parse(engine::ReadWholeFile(dir + "/a.json").value_or("{}"));
+    EXPECT_LT(mid["time"].get<double>(), r.dump["time"].get<double>());
+    EXPECT_EQ(mid["state"]["DialogueManager"]["nowIndex"], 1);
+    std::filesystem::remove_all(dir);
 }
