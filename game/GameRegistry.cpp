@@ -1,6 +1,8 @@
 #include "game/GameRegistry.h"
 
 #include "engine/layout/BehaviourRegistry.h"
+#include "game/calendar/DateController.h"
+#include "game/calendar/NextDayManager.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/stage/CharacterOutputData.h"
@@ -26,6 +28,11 @@ void RegisterGameBehaviours() {
         .Method("DrawingTimeSetting", &SpriteManager::DrawingTimeSetting)
         .Method("SkipBackgroundOutput", &SpriteManager::SkipBackgroundOutput);
     RegisterClass<CharacterOutputData>("CharacterOutputData");
+    RegisterClass<NextDayManager>("NextDayManager")
+        .Method("OnClickNextDayButton", &NextDayManager::OnClickNextDayButton)
+        .Method("InitLoveIndex", &NextDayManager::InitLoveIndex)
+        .Method("TEST", &NextDayManager::TEST);
+    RegisterClass<DateController>("DateController").Method("UpdateDate", &DateController::UpdateDate);
     RegisterClass<SettingController>("SettingController")
         .Method("OnClickTouchMode", &SettingController::OnClickTouchMode)
         .Method("OnClickAutoMode", &SettingController::OnClickAutoMode)

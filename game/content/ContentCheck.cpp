@@ -1,0 +1,315 @@
+#include "game/content/ContentCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/store/AtomicFile.h"
+#include "engine/store/JsonRecord.h"
+#include "game/common/TextTable.h"
+#include "game/scenario/ScriptCommand.h"
+
+namespace game {
+
+std::string ContentFault::Text() const {
+    return file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::set<std::string> kConditionStats = {"체력", "정신력", "지능", "돈", "지유애정도", "한나애정도", "루리애정도"};
+const std::set<std::string> kChangeStats = {"체력", "정신력", "돈", "지능", "지유호감도", "한나호감도", "루리호감도"};
+const std::set<std::string> kAbilities = {"배우", "화가", "문학소년", "영어", "착함",
+                                          "프로게이머", "빈틈없는", "용감한", "강골", "천재"};
+const char* kChoiceKeys[] = {"choice", "stat_needed", "ability_needed", "ability_debuff", "possibility",
+                             "stat_discriminator", "ability_discriminator", "stat_changed", "ability_gained",
+                             "nextScenario"};
+
+class Checker {
+public:
+    explicit Checker(std::string root) : root_(std::move(root)) {}
+
+    std::vector<ContentFault> Run() {
+        CheckTables();
+        for (const char* fixed : {"StartScene", "Hpzero", "Mpzero", "weekend_event_start"}) NeedScenario(fixed, "", 0);
+        for (int i = 1; i <= 10; ++i) NeedScenario("Gatcha_" + std::to_string(i), "", 0);
+        std::vector<std::string> scenarios;
+        if (fs::is_directory(root_ + "/4_Scenario"))
+            for (auto& e : fs::directory_iterator(root_ + "/4_Scenario"))
+                if (e.path().extension() == ".txt") scenarios.push_back(e.path().stem().string());
+        std::sort(scenarios.begin(), scenarios.end());
+        for (auto& s : scenarios) CheckScenario(s);
+        std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
+            return std::tie(a.file, a.line, a.message) < std::tie(b.file, b.line, b.message);
+        });
+        return faults_;
+    }
+
+private:
+    void Fault(const std::string& file, int line, std::string message) {
+        faults_.push_back({file, line, std::move(message)});
+    }
+
+    bool Exists(const std::string& path, std::initializer_list<const char*> extensions) const {
+        for (const char* ext : extensions)
+            if (fs::is_regular_file(root_ + "/" + path + ext)) return true;
+        return false;
+    }
+
+    std::optional<std::string> Read(const std::string& path) const { return engine::ReadWholeFile(root_ + "/" + path); }
+
+    void NeedScenario(const std::string& name, const std::string& file, int line) {
+        if (name.empty() || !Exists("4_Scenario/" + name, {".txt", ""}))
+            Fault(file.empty() ? "4_Scenario/" + name + ".txt" : file, line, "scenario \"" + name + "\" does not exist");
+    }
+
+    void NeedAsset(const std::string& folder, const std::string& name, std::initializer_list<const char*> ext,
+                   const std::string& what, const std::string& file, int line) {
+        if (name.empty() || !Exists(folder + name, ext)) Fault(file, line, what + " \"" + name + "\" does not exist");
+    }
+
+    // ------------------------------------------------------------ scenarios
+
+    void CheckScenario(const std::string& name) {
+        std::string file = "4_Scenario/" + name + ".txt";
+        auto text = Read(file);
+        if (!text) return;
+        auto lines = SplitLines(*text);
+        if (lines.size() > 1 && lines.back().empty())
+            Fault(file, static_cast<int>(lines.size()), "the file ends with a line break, which plays as an empty line");
+        for (size_t i = 0; i < lines.size(); ++i) {
+            int n = static_cast<int>(i) + 1;
+            if (lines[i].empty() && i + 1 == lines.size()) continue;
+            auto fields = SplitFields(lines[i]);
+            if (fields.size() < 2) {
+                Fault(file, n, "a line needs at least a name and a sentence field");
+                continue;
+            }
+            std::string command = fields.size() > 2 ? Trim(fields[2]) : "";
+            if (fields[0].empty() && fields[1].empty() && command.empty())
+                Fault(file, n, "a command-only line without a command");
+            if (!command.empty()) CheckCommand(command, file, n);
+        }
+    }
+
+    void CheckCommand(const std::string& text, const std::string& file, int line) {
+        ScriptCommand c = ParseScriptCommand(text);
+        if (!c.hasParenthesis) return Fault(file, line, "command \"" + text + "\" has no parentheses");
+        if (c.id == CommandKeyword::Unknown) return Fault(file, line, "unknown command \"" + c.keyword + "\"");
+        if (static_cast<int>(c.args.size()) < ArgumentsRead(c.id))
+            return Fault(file, line, "command \"" + text + "\" has too few arguments");
+        const std::string& a0 = c.args[0];
+        switch (c.id) {
+            case CommandKeyword::Scenario: NeedScenario(a0, file, line); break;
+            case CommandKeyword::DrawBackground:
+                NeedAsset("1_Background/", a0, {".png"}, "background", file, line);
+                break;
+            case CommandKeyword::Transition: {
+                NeedAsset("1_Background/", a0, {".png"}, "background", file, line);
+                int direction = c.args.size() > 2 ? CommandInt(c.args[2]) : 0;
+                if (direction < 1 || direction > 4) Fault(file, line, "transition direction must be 1 to 4");
+                break;
+            }
+            case CommandKeyword::DrawSD: NeedAsset("5_SDScene/", a0, {".png"}, "SD image", file, line); break;
+            case CommandKeyword::DrawCharacter:
+                if (c.args.size() != 3) Fault(file, line, "캐릭터출력 takes exactly name / pose / expression");
+                break;
+            case CommandKeyword::PlayBgm: NeedAsset("2_Bgm/", a0, {".ogg", ".wav"}, "music", file, line); break;
+            case CommandKeyword::PlayEffect:
+                NeedAsset("2_EffectSound/", a0, {".ogg", ".wav"}, "effect", file, line);
+                break;
+            case CommandKeyword::JiyooVoice: NeedAsset("2_Voice/Jiyoo/", a0, {".ogg", ".wav"}, "voice", file, line); break;
+            case CommandKeyword::HannahVoice: NeedAsset("2_Voice/Hannah/", a0, {".ogg", ".wav"}, "voice", file, line); break;
+            case CommandKeyword::RuliVoice: NeedAsset("2_Voice/Ruli/", a0, {".ogg", ".wav"}, "voice", file, line); break;
+            case CommandKeyword::Choice:
+                if (!Exists("ChoiceData/" + a0, {".json", ".txt", ""}))
+                    Fault(file, line, "choice file \"" + a0 + "\" does not exist");
+                else
+                    CheckChoice(a0);
+                break;
+            default: break;
+        }
+    }
+
+    // ------------------------------------------------------------ choice files
+
+    void CheckStatUnits(const std::string& units, const std::set<std::string>& vocabulary, const char* what,
+                        const std::string& file, const std::string& where) {
+        for (auto& unit : SplitFields(units, '/')) {
+            if (unit.empty()) continue;
+            auto underscore = unit.rfind('_');
+            std::string stat = underscore == std::string::npos ? unit : unit.substr(0, underscore);
+            if (underscore == std::string::npos || !ParseInt(unit.substr(underscore + 1)))
+                Fault(file, 0, where + ": \"" + unit + "\" is not stat_amount");
+            else if (!vocabulary.count(stat))
+                Fault(file, 0, where + ": \"" + stat + "\" is not a stat name for " + what);
+        }
+    }
+
+    void CheckAbilities(const std::string& names, const std::string& file, const std::string& where) {
+        for (auto& name : SplitFields(names, '/'))
+            if (!name.empty() && !kAbilities.count(name)) Fault(file, 0, where + ": unknown ability \"" + name + "\"");
+    }
+
+    void CheckChoice(const std::string& name) {
+        if (!checkedChoices_.insert(name).second) return;
+        std::string file = "ChoiceData/" + name + ".json";
+        auto text = Read(file);
+        auto json = text ? engine::ParseJson(*text) : std::nullopt;
+        if (!json || !json->is_object()) return Fault(file, 0, "not a JSON object");
+        std::map<std::string, std::vector<std::string>> keys;
+        for (const char* key : kChoiceKeys) {
+            auto it = json->find(key);
+            if (it == json->end()) {
+                keys[key];
+                continue;
+            }
+            if (!it->is_array() || !std::all_of(it->begin(), it->end(), [](auto& v) { return v.is_string(); })) {
+                Fault(file, 0, std::string("\"") + key + "\" must be an array of strings");
+                return;
+            }
+            keys[key] = it->template get<std::vector<std::string>>();
+        }
+        size_t count = keys["choice"].size();
+        if (count == 0) return Fault(file, 0, "no choices");
+        for (auto& [key, list] : keys)
+            if (!list.empty() && list.size() != count)
+                Fault(file, 0, "\"" + key + "\" has " + std::to_string(list.size()) + " entries for " +
+                                   std::to_string(count) + " choices");
+        auto entry = [&](const char* key, size_t k) {
+            auto& list = keys[key];
+            return k < list.size() ? list[k] : std::string();
+        };
+        for (size_t k = 0; k < count; ++k) {
+            std::string where = "choice " + std::to_string(k + 1);
+            CheckStatUnits(entry("stat_needed", k), kConditionStats, "conditions (…애정도)", file, where);
+            CheckAbilities(entry("ability_needed", k), file, where);
+            CheckAbilities(entry("ability_debuff", k), file, where);
+            auto next = SplitFields(entry("nextScenario", k), '|');
+            size_t branches = next.size();
+            std::map<std::string, std::vector<std::string>> parts;
+            for (const char* key : {"possibility", "stat_discriminator", "ability_discriminator", "stat_changed",
+                                    "ability_gained"}) {
+                if (keys[key].empty()) continue;
+                parts[key] = SplitFields(entry(key, k), '|');
+                if (parts[key].size() < branches)
+                    Fault(file, 0, where + ": \"" + key + "\" has fewer branch parts than nextScenario");
+            }
+            auto part = [&](const char* key, size_t i) {
+                auto it = parts.find(key);
+                return it != parts.end() && i < it->second.size() ? it->second[i] : std::string();
+            };
+            for (size_t i = 0; i < branches; ++i) {
+                std::string bw = where + " branch " + std::to_string(i + 1);
+                CheckStatUnits(part("stat_discriminator", i), kConditionStats, "conditions (…애정도)", file, bw);
+                CheckStatUnits(part("stat_changed", i), kChangeStats, "changes (…호감도)", file, bw);
+                CheckAbilities(part("ability_discriminator", i), file, bw);
+                std::string gained = part("ability_gained", i);
+                if (!gained.empty() && !kAbilities.count(gained)) Fault(file, 0, bw + ": unknown ability \"" + gained + "\"");
+                std::string chance = part("possibility", i);
+                if (!chance.empty() && !ParseInt(chance)) Fault(file, 0, bw + ": chance \"" + chance + "\" is not a number");
+                if (!Trim(next[i]).empty()) NeedScenario(Trim(next[i]), file, 0);
+            }
+            std::string chance = part("possibility", branches - 1);
+            bool alwaysPasses = part("stat_discriminator", branches - 1).empty() &&
+                                part("ability_discriminator", branches - 1).empty() &&
+                                (chance.empty() || ParseInt(chance).value_or(0) >= 100);
+            if (!alwaysPasses || Trim(next[branches - 1]).empty())
+                Fault(file, 0, where + ": the last branch must always pass and name a next scenario");
+        }
+    }
+
+    // ------------------------------------------------------------ calendar and event tables
+
+    void CheckTables() {
+        const std::string dateFile = "NextDayData/DateData.txt";
+        auto dates = Read(dateFile);
+        if (!dates) return Fault(dateFile, 0, "the calendar is missing");
+        dateLines_ = SplitLines(*dates);
+        for (size_t n = 0; n < dateLines_.size(); ++n) {
+            int line = static_cast<int>(n) + 1;
+            auto f = SplitFields(dateLines_[n]);
+            if (f.size() < 4) {
+                Fault(dateFile, line, "a date line needs day, key, date and weekday");
+                continue;
+            }
+            if (ParseInt(f[0]) != static_cast<int>(n)) Fault(dateFile, line, "the day number must be the line's position " + std::to_string(n));
+            for (size_t earlier = 0; earlier < n; ++earlier)
+                if (dateLines_[earlier].find(f[1]) != std::string::npos) {
+                    Fault(dateFile, line, "date key \"" + f[1] + "\" also occurs in line " + std::to_string(earlier + 1));
+                    break;
+                }
+        }
+        const std::string eventFile = "NextDayData/DayEventData.txt";
+        if (auto events = Read(eventFile)) {
+            auto lines = SplitLines(*events);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::string name = Trim(lines[i]);
+                int line = static_cast<int>(i) + 1;
+                if (name.empty()) {
+                    Fault(eventFile, line, "an empty line");
+                    continue;
+                }
+                bool dated = std::any_of(dateLines_.begin(), dateLines_.end(), [&](const std::string& d) {
+                    auto key = FieldOf(d, 1);
+                    return !key.empty() && name.find(key) != std::string::npos;
+                });
+                if (!dated) Fault(eventFile, line, "\"" + name + "\" contains no date key of the calendar");
+                NeedScenario(name, eventFile, line);
+            }
+        }
+        for (const char* code : {"jy", "hn", "rl"}) {
+            std::string file = std::string("NextDayData/") + code + "Data.txt";
+            auto text = Read(file);
+            if (!text) {
+                Fault(file, 0, "the heroine's event list is missing");
+                continue;
+            }
+            auto lines = SplitLines(*text);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                int line = static_cast<int>(i) + 1;
+                auto f = SplitFields(lines[i]);
+                if (f.size() < 4) {
+                    Fault(file, line, "a route line needs scenario, love, first and last date");
+                    continue;
+                }
+                NeedScenario(Trim(f[0]), file, line);
+                for (int d : {2, 3})
+                    if (!DateKnown(f[static_cast<size_t>(d)])) Fault(file, line, "date \"" + f[static_cast<size_t>(d)] + "\" is not in the calendar");
+            }
+        }
+        for (const char* list : {"NextDayData/RandomEventData.txt", "NextDayData/RepeatEventData.txt"}) {
+            auto text = Read(list);
+            if (!text) {
+                Fault(list, 0, "the event list is missing");
+                continue;
+            }
+            auto lines = SplitLines(*text);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::string name = Trim(FieldOf(lines[i], 0));
+                if (name.empty()) Fault(list, static_cast<int>(i) + 1, "an empty line is an event with no scenario");
+                else NeedScenario(name, list, static_cast<int>(i) + 1);
+            }
+        }
+    }
+
+    bool DateKnown(const std::string& date) const {
+        std::string d = Trim(date);
+        return !d.empty() && std::any_of(dateLines_.begin(), dateLines_.end(),
+                                         [&](const std::string& l) { return l.find(d) != std::string::npos; });
+    }
+
+    std::string root_;
+    std::vector<ContentFault> faults_;
+    std::vector<std::string> dateLines_;
+    std::set<std::string> checkedChoices_;
+};
+
+}  // namespace
+
+std::vector<ContentFault> CheckContent(const std::string& contentFolder) { return Checker(contentFolder).Run(); }
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// The content check: the bundled game must pass it, and it must catch the faults authors make.
+#include <gtest/gtest.h>
+
+#include "game/content/ContentCheck.h"
+
+namespace {
+std::string Report(const std::vector<game::ContentFault>& faults) {
+    std::string all;
+    for (auto& f : faults) all += f.Text() + "\n";
+    return all;
+}
+}  // namespace
+
+TEST(ContentCheck, TheBundledGameHasNoFaults) {
+    auto faults = game::CheckContent(BOMNAL_CONTENT);
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
+    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/broken");
+    std::string report = Report(faults);
+    const char* expected[] = {
+        "4_Scenario/StartScene.txt:2: a command-only line without a command",
+        "4_Scenario/StartScene.txt:3: background \"nowhere\" does not exist",
+        "4_Scenario/StartScene.txt:4: unknown command \"없는명령\"",
+        "4_Scenario/StartScene.txt:5: command \"캐릭터출력(지유/0)\" has too few arguments",
+        "4_Scenario/StartScene.txt:6: a line needs at least a name and a sentence field",
+        "4_Scenario/StartScene.txt:8: transition direction must be 1 to 4",
+        "ChoiceData/pick.json: choice 1: \"지유호감도\" is not a stat name for conditions",
+        "ChoiceData/pick.json: choice 1 branch 1: \"지유애정도\" is not a stat name for changes",
+        "ChoiceData/pick.json: choice 2: \"possibility\" has fewer branch parts",
+        "NextDayData/DateData.txt:3: date key \"2027-03-0\" also occurs in line 1",
+        "NextDayData/jyData.txt:1: date \"2027-05-01\" is not in the calendar",
+        "NextDayData/rlData.txt:1: a route line needs",
+        "NextDayData/RandomEventData.txt:2: an empty line is an event with no scenario",
+        "scenario \"jy_1\" does not exist",
+        "4_Scenario/Hpzero.txt: scenario \"Hpzero\" does not exist",
+    };
+    for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
+}
