@@ -1,6 +1,7 @@
 #include "engine/app/Log.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
+#include "game/calendar/DateController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
@@ -35,9 +36,7 @@ bool NotBuiltYet(K id) {
         case K::Gatcha:
         case K::ShakeHorizontal:
         case K::ShakeVertical:
-        case K::Emoticon:
-        case K::ShowDate:
-        case K::HideDate: return true;
+        case K::Emoticon: return true;
         default: return false;
     }
 }
@@ -131,6 +130,8 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
             case K::JiyooVoice: SoundManager::GetInstance().PlayJiyooVoice(a[0]); break;
             case K::HannahVoice: SoundManager::GetInstance().PlayHannahVoice(a[0]); break;
             case K::RuliVoice: SoundManager::GetInstance().PlayRuliVoice(a[0]); break;
+            case K::ShowDate: DateController::GetInstance().UpdateDate(); break;
+            case K::HideDate: DateController::GetInstance().ShowQuestionMarks(); break;
             case K::DemoEnd: {
                 co_await StartRoutine(SpriteManager::GetInstance().C_RemoveBackground(kDemoRemoveTime, 0));
                 co_await engine::Seconds{kDemoPause};

@@ -7,6 +7,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/GameRegistry.h"
+#include "game/calendar/DateController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/stage/SpriteManager.h"
@@ -228,4 +229,15 @@ TEST(Commands, DemoEndRemovesTheBackgroundPausesAndResetsProgress) {
     EXPECT_EQ(s.bg->color.a, 0.0f);
     s.t.Step(3);  // the reset runs on beside the scenario
     EXPECT_FALSE(PreferenceStore::HasKey("NowScene"));
+}
+
+TEST(Commands, DateEntriesShowTheDayOrQuestionMarks) {
+    CommandStage s;
+    auto& date = game::DateController::GetInstance();
+    EXPECT_LE(s.Run("날짜물음표()"), kFrame + 1e-6);
+    EXPECT_EQ(date.dateText->Text(), "?월 ??일");
+    EXPECT_EQ(date.yoilText->Text(), "?요일");
+    s.Run("날짜출력()");
+    EXPECT_EQ(date.dateText->Text(), "3월 2일");
+    EXPECT_EQ(date.yoilText->Text(), "화요일");
 }
