@@ -5,7 +5,7 @@ and two SD illustrations."""
 
 import os
 
-from common import PAL, Doc, mix, path, fmt, ell, place, render, CONTENT
+from common import Doc, path, fmt, ell, render, CONTENT
 import heroines as HR
 import sd as SD
 

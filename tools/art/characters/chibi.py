@@ -7,7 +7,7 @@ x = 0. A figure is placed in a scene with place_fig (translate, scale, flip)."""
 import math
 
 from common import PAL, mix, shade, tint, line_of, path, fmt, clipped, part, mirror, ell, place
-from geom import blob, spline, limb, lerp
+from geom import blob, limb, lerp
 import colours as C
 import figure as FG
 from heroines import zig
@@ -184,7 +184,7 @@ def mouth(doc, kind):
     return path("M -8,46 L 8,46", "none", C.MOUTH_DARK, 4)
 
 
-def head(doc, who, expr=("open", "smile", "normal"), blush=0.35, hair_col=None):
+def head(doc, who, expr=("open", "smile", "normal"), blush=0.35):
     """A chibi head centred on (0, 0)."""
     hp = hair_of(who)
     hair, hs = hp["hair"], hp["hs"]

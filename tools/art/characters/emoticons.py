@@ -6,7 +6,7 @@ background and any hair colour."""
 import math
 import os
 
-from common import PAL, Doc, mix, shade, tint, line_of, path, fmt, ell, place, render, CONTENT
+from common import PAL, Doc, path, fmt, ell, place, render, CONTENT
 
 S = 200
 KINDS = ["effect", "heart", "anger", "speechless", "exclamation", "question", "sweat"]

@@ -7,7 +7,7 @@ import os
 
 from common import (PAL, Doc, mix, shade, tint, line_of, path, fmt, clipped, part, mirror, ell, place, warp,
                     render, CONTENT)
-from geom import blob, spline, poly, limb, lerp
+from geom import blob, limb, lerp
 import colours as C
 import figure as FG
 from figure import GIRL, BOY, SW, SKIN, SKIN_SH, SKIN_LINE, band
@@ -352,8 +352,6 @@ def clipboard(doc):
 def briefcase(doc, F, side):
     s, e, w, kind = FG.arm_joints(F, "bag", side)
     x, y = w[0], w[1] + 30
-    case = "M %s,%s L %s,%s Q %s,%s %s,%s L %s,%s Q %s,%s %s,%s Z" % tuple(fmt(float(v)) for v in (
-        x - 60, y + 10, x + 60, y + 10, x + 66, y + 10, x + 66, y + 18, x + 66, y + 92, x + 66, y + 100, x + 58, y + 100))
     case = "M %s,%s L %s,%s L %s,%s L %s,%s Z" % tuple(fmt(float(v)) for v in (
         x - 62, y + 12, x + 62, y + 12, x + 62, y + 100, x - 62, y + 100))
     handle = "M %s,%s Q %s,%s %s,%s" % tuple(fmt(float(v)) for v in (x - 18, y + 12, x, y - 16, x + 18, y + 12))
@@ -468,7 +466,6 @@ def extra_svg(name):
         frag = "<defs>%s</defs>%s" % ("".join(doc.defs), markup)
         if k != 1.0 or wd != 1.0:
             frag = warp(frag, squash(wd))
-            # text (the armband label) follows the squash by hand
         frags.append(frag)
     return svg_wrap("".join(frags))
 

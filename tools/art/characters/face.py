@@ -4,7 +4,7 @@ A face is drawn from an 'anchor' record (eye centres, mouth, nose, cheeks and a
 per-eye width scale), so the same code serves the front and the three-quarter
 view and the extras. Nothing here depends on an outfit."""
 
-from common import PAL, mix, shade, tint, path, fmt, clipped, ell, place
+from common import PAL, mix, path, fmt, clipped, ell, place
 import colours as C
 
 EXPRESSIONS = ["neutral", "smile", "laugh", "surprise", "anger", "sadness", "blush"]

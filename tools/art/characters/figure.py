@@ -498,8 +498,6 @@ def ribbon_bow(doc, cx, cy, fill, size=1.0, tails=True):
     for lp in (loop_l, loop_r):
         out.append(part(doc, lp, fill, shades=[("M %s,%s L %s,%s L %s,%s Z" % tuple(fmt(float(v)) for v in (
             cx, cy, cx - 60 * s, cy + 30 * s, cx + 60 * s, cy + 30 * s)), sh)], line=ln, sw=SW * 0.8))
-    for lp in (loop_l, loop_r):
-        pass
     out.append(path(ell(cx, cy, 9 * s, 10 * s), fill, ln, SW * 0.8))
     out.append(path("M %s,%s Q %s,%s %s,%s" % (fmt(cx - 30 * s), fmt(cy - 4 * s), fmt(cx - 20 * s), fmt(cy),
                                                fmt(cx - 14 * s), fmt(cy + 8 * s)), "none", ln, SW * 0.5))
@@ -626,11 +624,7 @@ def open_jacket(doc, F, fill, sh=None, bottom=None, stripe=None, zip_col=None, i
                   ("M %s,300 L %s,300 L %s,1000 L %s,1000 Z" % (fmt(c + side * (gap - 2)), fmt(c + side * (gap + 8)),
                                                                 fmt(c + side * (gap + 8)),
                                                                 fmt(c + side * (gap - 2))), sh)]
-        lights = []
-        if stripe:
-            for dx in (-16, 16):
-                x = F.shoulder[0] + 4 if side < 0 else 2 * c - F.shoulder[0] - 4
-        out.append(part(doc, d, fill, shades=shades, lights=lights, line=ln, sw=SW))
+        out.append(part(doc, d, fill, shades=shades, line=ln, sw=SW))
     if collar:
         for side in (-1, 1):
             cd = "M %s,%s L %s,%s L %s,%s L %s,%s Z" % tuple(fmt(float(v)) for v in (

@@ -5,12 +5,11 @@ outfit, and a face sprite uses the same canvas and anchor points as the body, so
 drawing it at the same place and size puts it exactly on the body's face.
 The side body is the front figure turned towards the viewer's left."""
 
-import math
 import os
 
-from common import (PAL, Doc, mix, shade, tint, line_of, path, fmt, clipped, part, mirror, ell, place, warp,
+from common import (PAL, Doc, mix, shade, tint, line_of, path, fmt, clipped, part, ell, place, warp,
                     turn, render, CONTENT)
-from geom import blob, spline, poly, limb, lerp
+from geom import blob
 import colours as C
 import figure as FG
 from figure import GIRL, SW, SKIN, SKIN_SH, SKIN_LINE, band
@@ -233,7 +232,6 @@ def head(doc, code, pose):
     sh = forehead_shadow(doc, code, pose)
     if pose == "side":
         sh = warp(' d="%s"' % sh, HAIR_TURN)[4:-1]
-    jaw = ("M 300,250 Q 330,300 400,318 Q 470,300 500,250 L 500,340 L 300,340 Z")
     out.append(clipped(doc, fd, [path(sh, SKIN_SH, extra='opacity="0.9"')]))
     out.append(path(fd, "none", SKIN_LINE, SW))
     return "".join(out)
@@ -369,7 +367,7 @@ def body_svg(code, outfit, pose):
         frag_back = warp(frag_back, HAIR_TURN)
         frag_body = warp(frag_body, BODY_TURN)
         frag_hair = warp(frag_hair, HAIR_TURN)
-        # the head's own shapes are drawn for the side view already; only the hair turns
+        # the face and ears have their own side-view shapes; only hair and body turn
     parts = [frag_back, frag_body, hd, frag_hair]
     return svg_wrap("".join(parts))
 

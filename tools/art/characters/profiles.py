@@ -7,8 +7,7 @@
 import math
 import os
 
-from common import PAL, Doc, mix, shade, tint, line_of, path, fmt, ell, place, render, CONTENT, reid
-from geom import blob
+from common import PAL, Doc, mix, tint, line_of, path, fmt, ell, place, render, CONTENT
 import heroines as HR
 import figure as FG
 import emoticons as EM

@@ -5,12 +5,11 @@ A missing background falls back to a plain gradient, so the scenes can always
 be built."""
 
 import base64
-import math
 import os
 import random
 
-from common import PAL, Doc, mix, shade, tint, line_of, path, fmt, clipped, part, ell, place, render, CONTENT
-from geom import blob, limb
+from common import PAL, Doc, tint, line_of, path, fmt, clipped, part, ell, place, render, CONTENT
+from geom import limb
 import chibi as CB
 import emoticons as EM
 
@@ -340,7 +339,7 @@ def rooftop_lunch(doc):
         out.append(path(ell(x - 6, y + 4, 3, 3), "#e88fa8"))
         out.append(path(ell(x + 5, y + 3, 3, 3), "#9fcf9a"))
     out.append(heart_at(1260, 520, 0.35, 12))
-    out.append(sign_at(EM.star4(30) and EM.rimmed(EM.star4(30), PAL.UI_GOLD, 3, 8), 700, 500, 1.0))
+    out.append(sign_at(EM.rimmed(EM.star4(30), PAL.UI_GOLD, 3, 8), 700, 500, 1.0))
     out.append(petals(r, 28, 0, 800))
     return "".join(out)
 
