@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/app/Log.h"
@@ -111,26 +112,32 @@ SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 std::string TextKey(const TextLabel& label, float width) {
+    // Colours are baked into the pixels (modulated copies are slow in software);
+    // alpha is not, so fades cost no new rendering.
+    bool baked = true;
+    char style[96];
+    std::snprintf(style, sizeof style, "\x1f%d%c%d|%ld|%ld|%d,%d,%d", label.fontSize, label.bold ? 'b' : 'r',
+                  static_cast<int>(label.align), std::lround(width), std::lround(label.lineSpacing * 1000),
+                  baked ? Byte(label.color.r) : -1, baked ? Byte(label.color.g) : -1, baked ? Byte(label.color.b) : -1);
     std::string key = label.Text();
-    key += '\x1f';
-    key += std::to_string(label.fontSize) + (label.bold ? "b" : "r") + std::to_string(static_cast<int>(label.align)) + "|" +
-           std::to_string(std::lround(width)) + "|" + std::to_string(std::lround(label.lineSpacing * 1000));
-    // Tagged runs bake their colours into the pixels, relative to the label colour.
-    const auto& runs = label.Runs();
-    if (runs.size() > 1 || (runs.size() == 1 && !(runs[0].color == label.color))) {
-        key += "|" + std::to_string(Byte(label.color.r)) + "," + std::to_string(Byte(label.color.g)) + "," +
-               std::to_string(Byte(label.color.b));
-    }
+    key.append(style);
     return key;
 }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() { Clear(); }
 
 void Renderer::Clear() {
     for (auto& [k, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : scaled_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    scaled_.clear();
+    rescales_.clear();
     for (auto& [k, t] : texts_)
         if (t.tex.texture) SDL_DestroyTexture(t.tex.texture);
     sprites_.clear();
@@ -147,6 +154,15 @@ void Renderer::Sweep(int maxIdleFrames) {
             ++it;
         }
     }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (idle(it->second.lastUsed)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (frame_ % 60 == 0) rescales_.clear();
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (idle(it->second.tex.lastUsed)) {
             if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
@@ -181,38 +197,89 @@ uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
     return h;
 }
 
+namespace {
+
+SDL_Surface* LoadArgb(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return s;
+}
+
+bool AllOpaque(SDL_Surface* s) {
+    bool opaque = true;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
+    if (!opaque) return SDL_CreateTextureFromSurface(sdl_, argb);
+    // Without an alpha channel the texture can share the output's format and be copied
+    // straight across.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+    if (!rgb) return SDL_CreateTextureFromSurface(sdl_, argb);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, rgb);
+    SDL_FreeSurface(rgb);
+    return t;
+}
+
 Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     auto it = sprites_.find(sprite.file);
     if (it == sprites_.end()) {
         Texture t;
-        if (SDL_Surface* loaded = IMG_Load(sprite.file.c_str())) {
+        if (SDL_Surface* s = LoadArgb(sprite.file)) {
             ++stats_.textureLoads;
-            SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-            if (s) {
-                // Fully opaque images can be drawn without blending.
-                t.opaque = true;
-                SDL_LockSurface(s);
-                for (int y = 0; y < s->h && t.opaque; ++y) {
-                    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-                    for (int x = 0; x < s->w; ++x)
-                        if ((row[x] >> 24) != 0xFF) {
-                            t.opaque = false;
-                            break;
-                        }
-                }
-                SDL_UnlockSurface(s);
-                t.texture = SDL_CreateTextureFromSurface(sdl_, s);
-                t.width = s->w;
-                t.height = s->h;
-                SDL_FreeSurface(s);
-            }
+            t.opaque = AllOpaque(s);  // fully opaque images are drawn without blending
+            t.texture = MakeTexture(s, t.opaque);
+            t.width = s->w;
+            t.height = s->h;
+            SDL_FreeSurface(s);
         }
         if (!t.texture) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
         it = sprites_.emplace(sprite.file, t).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+Renderer::Texture* Renderer::ScaledTexture(const SpriteData& sprite, Texture& original, int width, int height) {
+    if (!software_ || width <= 0 || height <= 0 || (width == original.width && height == original.height)) return &original;
+    std::string key = sprite.file + "@" + std::to_string(width) + "x" + std::to_string(height);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        // A sprite whose drawn size keeps changing (a zoom) is scaled while drawing instead.
+        if (++rescales_[sprite.file] > 4 || width * height > 4 * 1920 * 1080) return &original;
+        Texture t;
+        if (SDL_Surface* s = LoadArgb(sprite.file)) {
+            ++stats_.textureLoads;
+            if (SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                if (SDL_SoftStretchLinear(s, nullptr, d, nullptr) == 0) {
+                    t.opaque = original.opaque;
+                    t.texture = MakeTexture(d, t.opaque);
+                    t.width = width;
+                    t.height = height;
+                }
+                SDL_FreeSurface(d);
+            }
+            SDL_FreeSurface(s);
+        }
+        if (!t.texture) return &original;
+        it = scaled_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
 }
 
 Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, float width) {
@@ -245,8 +312,7 @@ Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, float width)
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0x00FFFFFF);
 
-    const auto& runs = label.Runs();
-    e.baked = runs.size() > 1 || (runs.size() == 1 && !(runs[0].color == label.color));
+    e.baked = true;
     // White glyphs first (blending white over white keeps the coverage exact where lines overlap) …
     for (auto& line : block.lines) {
         if (line.text.empty()) continue;
@@ -357,11 +423,16 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
             case DrawItem::Kind::Sprite: {
                 Texture* t = SpriteTexture(*it.sprite);
                 if (!t) continue;
-                SDL_SetTextureBlendMode(t->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                Rect out = box.ToOutput(it.dst);
+                // Whole pixels, so the resampled copy is drawn one to one.
+                SDL_Rect r{static_cast<int>(std::lround(out.x)), static_cast<int>(std::lround(out.y)), 0, 0};
+                r.w = static_cast<int>(std::lround(out.x + out.w)) - r.x;
+                r.h = static_cast<int>(std::lround(out.y + out.h)) - r.y;
+                t = ScaledTexture(*it.sprite, *t, r.w, r.h);
+                SDL_SetTextureBlendMode(t->texture, opaque || (t->opaque && it.color.a >= 1) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(t->texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
                 SDL_SetTextureAlphaMod(t->texture, Byte(it.color.a));
-                SDL_FRect r = ToSdl(box.ToOutput(it.dst));
-                SDL_RenderCopyF(sdl_, t->texture, nullptr, &r);
+                SDL_RenderCopy(sdl_, t->texture, nullptr, &r);
                 break;
             }
             case DrawItem::Kind::Text: {

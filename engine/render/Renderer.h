@@ -17,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -76,11 +77,18 @@ private:
         bool baked = false; // run colours are in the pixels; otherwise tinted by the label colour
     };
     Texture* SpriteTexture(const SpriteData& sprite);
+    // The sprite resampled to the size it is drawn at: the software renderer blends
+    // unscaled copies several times faster than it scales while blending.
+    Texture* ScaledTexture(const SpriteData& sprite, Texture& original, int width, int height);
+    SDL_Texture* MakeTexture(SDL_Surface* argb, bool opaque);
     TextEntry* LabelTexture(const TextLabel& label, float width);
     bool IsOpaqueCover(const DrawItem& item);
 
     SDL_Renderer* sdl_;
     std::unordered_map<std::string, Texture> sprites_;
+    std::unordered_map<std::string, Texture> scaled_;  // file + drawn size
+    std::unordered_map<std::string, int> rescales_;     // per file, reset by Sweep
+    bool software_ = false;
     std::unordered_map<const TextLabel*, TextEntry> texts_;
     RenderStats stats_;
     uint64_t frame_ = 0;
