@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/layout/FieldVisitor.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/common/Pending.h"
+#include "game/calendar/NextDayManager.h"
+#include "game/stage/SpriteManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/common/TextTable.h"
 #include "game/state/SettingController.h"
 
@@ -107,7 +109,7 @@ void DialogueManager::SetTail(bool on) {
 
 void DialogueManager::GetDialogue(std::string _path) {
     engine::PreferenceStore::SetString("NowScene", _path);
-    pending::ResetStageDrawing();
+    SpriteManager::GetInstance().ResetDrawingSetting();
     auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
     if (!text) {
         engine::Log(_path + "시나리오를 불러오지 못했습니다.");
@@ -156,8 +158,9 @@ Routine DialogueManager::C_Talk() {
     if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
         b_optionMode = true;
         engine::Log("대화 끝");
-        co_await StartRoutine(pending::C_StopBgm());
-        co_await StartRoutine(pending::C_OutputNextButton(true));
+        co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
+        auto& nextDay = NextDayManager::GetInstance();
+        co_await nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
         co_return;
     }
 
@@ -176,7 +179,7 @@ Routine DialogueManager::C_Talk() {
     }
 
     // A command-only line lets a voice go on.
-    if (!(hasCommand && commandOnly)) pending::StopAllVoice();
+    if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
 
     const int loadsBefore = loads_;
     if (hasCommand) {

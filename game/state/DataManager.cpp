@@ -10,7 +10,10 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/common/Pending.h"
+#include "engine/assets/ResourceLoader.h"
+#include "game/calendar/DateController.h"
+#include "game/calendar/NextDayManager.h"
+#include "game/calendar/RandomEventSaveFile.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/AbilityJsonFile.h"
 
@@ -34,16 +37,6 @@ bool WriteRecord(const std::string& path, const std::string& json) {
     return false;
 }
 
-// The scheduler's random-event record as the progress reset leaves it: nothing drawn.
-struct EmptyRandomEvents {
-    std::vector<std::string> savedRandomEvent;
-    int index = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("savedRandomEvent", savedRandomEvent);
-        v("index", index);
-    }
-};
 
 // The ability list, or none when the text is not a list of names.
 std::optional<std::vector<std::string>> ParseAbilities(const std::string& text) {
@@ -129,7 +122,7 @@ void DataManager::LoadData() {
     day = PreferenceStore::GetInt("Day", 0);
     ReadAbilityFile();
     loaded_ = true;
-    pending::UpdateDate();
+    DateController::GetInstance().UpdateDate();
     OutputLoadData();
 }
 
@@ -158,8 +151,19 @@ void DataManager::OutputLoadData() {
         Show(mpText, MP);
         Show(moneyText, money);
     }
-    if (dialogueManager) dialogueManager->GetDialogue(nowScene);
-    else engine::Log("DataManager: dialogueManager is not set; no scenario starts");
+    if (!dialogueManager) {
+        engine::Log("DataManager: dialogueManager is not set; no scenario starts");
+        return;
+    }
+    // Content changed since the save: rather than a blank screen for ever, go on with the next day.
+    if (nowScene != "StartScene" && !engine::ResourceLoader::LoadText("4_Scenario/" + nowScene)) {
+        engine::Log(nowScene + "시나리오를 불러오지 못했습니다.");
+        engine::Log("저장된 시나리오가 없어 다음 날 버튼을 띄웁니다.");
+        auto& nextDay = NextDayManager::GetInstance();
+        nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
+        return;
+    }
+    dialogueManager->GetDialogue(nowScene);
 }
 
 void DataManager::SaveData() {
@@ -182,7 +186,7 @@ void DataManager::SaveData() {
     file.ability = ability;
     WriteRecord(dataPath, engine::ToJson(file, engine::JsonStyle::Indented));
 
-    pending::SaveRandomEventFile(StorageRoot() + kRandomEventFile);
+    RandomEventSaveFile::Write(NextDayManager::GetInstance().randomEventSaveFile);
 }
 
 void DataManager::DeleteAllData() { StartRoutine(C_DeleteAllData()); }
@@ -190,9 +194,8 @@ void DataManager::DeleteAllData() { StartRoutine(C_DeleteAllData()); }
 engine::Routine DataManager::C_DeleteAllData() {
     reset_ = true;
     const std::string root = StorageRoot();
-    EmptyRandomEvents events;
-    engine::EnsureFolder(root + "/Resources/NextDayData");
-    WriteRecord(root + kRandomEventFile, engine::ToJson(events, engine::JsonStyle::Compact));
+    RandomEventSaveFile fresh;
+    RandomEventSaveFile::Write(fresh);
     co_await engine::NextFrame{};
 
     AbilityJsonFile abilities;

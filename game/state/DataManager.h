@@ -25,7 +25,6 @@ public:
     enum DISTANCE : int { CLOSE = 0, NORMAL = 1, FAR = 2 };
 
     static constexpr const char* kAbilityFile = "/PlayerData/AbilityJsonFile.json";
-    static constexpr const char* kRandomEventFile = "/Resources/NextDayData/RandomEventSaveFile.json";
 
     DialogueManager* dialogueManager = nullptr;
     engine::SceneObject* hpBar = nullptr;
