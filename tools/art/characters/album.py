@@ -72,11 +72,11 @@ def close_up(doc, bg, code, outfit, pose, expr, x, light):
 
 
 def svg(p, n):
-    spec = PAGES[(p, n)]
-    if spec[0] == "sd":
-        return SD.svg(spec[1])
+    entry = PAGES[(p, n)]
+    if entry[0] == "sd":
+        return SD.svg(entry[1])
     doc = Doc(W, H, prefix="al")
-    doc.add(close_up(doc, *spec[1:]))
+    doc.add(close_up(doc, *entry[1:]))
     return doc.svg()
 
 
