@@ -1,8 +1,10 @@
 // The runner's interface: options, script actions, log lines, dumps and exit statuses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sys/wait.h>
 
 #include "engine/store/AtomicFile.h"
 
@@ -98,4 +100,17 @@ TEST(Runner, ShotAndDumpWriteFilesMidRun) {
     EXPECT_LT(mid["time"].get<double>(), r.dump["time"].get<double>());
     EXPECT_EQ(mid["state"]["DialogueManager"]["nowIndex"], 1);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, TheBuiltProgramKeepsTheSameExitStatuses) {
+    auto status = [](const std::string& args) {
+        std::string command = std::string(BOMNAL_BINARY) + " run --content " + test::GameContent() + " " + args +
+                              " >/dev/null 2>&1";
+        int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(status("--max-seconds 0.2"), 0);
+    EXPECT_EQ(status("--bogus 1"), 2);
+    EXPECT_EQ(status("stray"), 2);
+    EXPECT_EQ(status("--set-string NowScene=One --autoplay"), 3);
 }
