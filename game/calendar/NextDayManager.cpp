@@ -243,9 +243,11 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
             dialogueManager->b_commanding = true;
         }
         if (nextScenePanel) nextScenePanel->SetActive(true);
-        co_await engine::C_TimedLoop(1.0f, [panelGroup](float f) {
+        // Built before the await: g++ 12 destroys temporaries of a co_await operand twice.
+        auto fadeIn = engine::C_TimedLoop(1.0f, [panelGroup](float f) {
             if (panelGroup) panelGroup->alpha = engine::Lerp(0, 1, f);
         });
+        co_await std::move(fadeIn);
         if (dialogueManager) dialogueManager->b_commanding = false;
         co_await engine::NextFrame{};
         co_return;
@@ -262,7 +264,8 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
             if (fadeImage) fadeImage->color = {0, 0, 0, engine::Lerp(from, to, f)};
         });
     };
-    co_await fade(0, 1);
+    auto toBlack = fade(0, 1);
+    co_await std::move(toBlack);
     DateController::GetInstance().UpdateDate();
     if (panelGroup) panelGroup->alpha = 0;
     if (nextScenePanel) nextScenePanel->SetActive(false);
@@ -271,7 +274,8 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
     co_await stage.StartRoutine(stage.C_DeleteAllCharancter());
     bool loaded = !nextScene.empty() && engine::ResourceLoader::LoadText("4_Scenario/" + nextScene).has_value();
     if (dialogueManager) dialogueManager->GetDialogue(nextScene);
-    co_await fade(1, 0);
+    auto fromBlack = fade(1, 0);
+    co_await std::move(fromBlack);
     if (fadeImage) fadeImage->enabled = false;
     if (transitionFadeBox) transitionFadeBox->SetActive(false);
     if (!loaded) {

@@ -30,7 +30,7 @@ std::optional<int> ParseInt(std::string_view text) {
     std::string t = Trim(text);
     std::string_view s = t;
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty() || s[0] == '+') return std::nullopt;
+    if (s.empty() || (s.size() < t.size() && s[0] == '-')) return std::nullopt;  // "+-5" is no number
     int value = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;

@@ -24,22 +24,6 @@ constexpr float kDemoPause = 1.5f;
 
 // Commands whose part of the game is not in place yet: logged, and they end like any
 // other command so the scenario is never held.
-bool NotBuiltYet(K id) {
-    switch (id) {
-        case K::DrawSD:
-        case K::RemoveSD:
-        case K::DrawExtra:
-        case K::OpenPhone:
-        case K::ClosePhone:
-        case K::PhoneMessage:
-        case K::Choice:
-        case K::Gatcha:
-        case K::ShakeHorizontal:
-        case K::ShakeVertical:
-        case K::Emoticon: return true;
-        default: return false;
-    }
-}
 
 void SetGroupAlpha(engine::SceneObject* o, float alpha) {
     if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
@@ -62,7 +46,7 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
         engine::Log("명령어에 괄호가 없습니다: " + _command);
     } else if (c.id != K::Unknown && n < static_cast<size_t>(ArgumentsRead(c.id))) {
         engine::Log("명령어의 인자가 부족합니다: " + _command);
-    } else if (NotBuiltYet(c.id)) {
+    } else if (!CommandTargetBuilt(c.id)) {
         engine::Log("아직 준비되지 않은 명령어입니다: " + _command);
     } else {
         switch (c.id) {

@@ -1,5 +1,7 @@
 #include "game/scenario/DialogueManager.h"
 
+#include "game/scenario/ScriptCommand.h"
+
 #include "engine/app/Clock.h"
 #include "engine/app/Input.h"
 #include "engine/app/Log.h"
@@ -11,6 +13,7 @@
 #include "game/stage/SpriteManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/common/TextTable.h"
+#include "game/scenario/ScriptCommand.h"
 #include "game/state/SettingController.h"
 
 namespace game {
@@ -189,8 +192,12 @@ Routine DialogueManager::C_Talk() {
 
     if (commandOnly) {
         const std::string& command = fields[2];
-        if (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
-            Contains(command, "메시지")) {
+        // Until the choice list and the draw exist, their lines pass like other commands
+        // instead of holding the scenario on a line that every tap replays.
+        const CommandKeyword id = ParseScriptCommand(command).id;
+        const bool heldByMissingPart = (id == CommandKeyword::Choice || id == CommandKeyword::Gatcha) && !CommandTargetBuilt(id);
+        if (!heldByMissingPart && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
+                                   Contains(command, "선택지출력") || Contains(command, "메시지"))) {
             if (Contains(command, "메시지")) {
                 nowIndex += 1;
                 if (!TouchMode()) {
