@@ -114,7 +114,9 @@ void Animator::ApplyFrame() {
     size_t n = s->frames.size();
     size_t index = n - 1;
     if (s->length > 0) index = std::min(n - 1, static_cast<size_t>(stateTime_ / s->length * static_cast<float>(n)));
+    // An empty frame is a blink: the image hides rather than drawing as a plain box.
     image->sprite = s->frames[index];
+    image->enabled = image->sprite != nullptr;
 }
 
 void VerticalStack::Arrange() {

@@ -95,7 +95,7 @@ public:
 struct AnimatorState {
     std::string name;
     float length = 0;              // seconds
-    std::vector<Sprite> frames;    // shown on the object's image, evenly over the length
+    std::vector<Sprite> frames;    // shown on the object's image, evenly over the length; an empty frame hides it
     bool loop = false;
     std::string next;              // state entered when a non-looping state ends
 };
