@@ -340,7 +340,12 @@ bool Runner::Do(const ScriptAction& a) {
         return Tap(centre.x, centre.y);
     }
     if (a.verb == "slide") {
+        // An active object first; a slider on a closed panel still takes the value.
         engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
+        if (!object && scene)
+            engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
+                if (!object && o.Name() == a.text) object = &o;
+            });
         auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
         if (!slider) {
             warn("no active slider named " + a.text);

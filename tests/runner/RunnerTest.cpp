@@ -6,6 +6,7 @@
 #include <regex>
 #include <sys/wait.h>
 
+#include "engine/core/Widgets.h"
 #include "engine/store/AtomicFile.h"
 
 #include "tests/runner/Harness.h"
@@ -113,4 +114,15 @@ TEST(Runner, TheBuiltProgramKeepsTheSameExitStatuses) {
     EXPECT_EQ(status("--bogus 1"), 2);
     EXPECT_EQ(status("stray"), 2);
     EXPECT_EQ(status("--set-string NowScene=One --autoplay"), 3);
+}
+
+TEST(Runner, SlideSetsTheSliderAndFiresItsHandler) {
+    test::LiveRun run;
+    run.Frames(1);
+    auto* slider = run.scene().FindPath("SettingPanel/BgmVolumeSlider")->GetComponent<engine::Slider>();
+    int fired = 0;
+    slider->AddListener([&](float) { ++fired; });
+    run.Do("slide BgmVolumeSlider 0.3\nslide BgmVolumeSlider 0.3");
+    EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
+    EXPECT_EQ(fired, 2);  // also when it already stood there
 }
