@@ -13,14 +13,17 @@
 #include "engine/app/Random.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Manager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/GameRegistry.h"
+#include "game/calendar/NextDayManager.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/state/DataManager.h"
 
 #if __has_include("engine/render/Screenshot.h")
 #include "engine/render/Screenshot.h"
@@ -83,7 +86,8 @@ std::string NewTemporaryFolder() {
 
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
     static const std::vector<std::string> known = {"content", "data", "scene", "dt", "seed", "set-int", "set-float",
-                                                   "set-string", "script", "autoplay", "max-seconds", "log", "dump"};
+                                                   "set-string", "script", "autoplay", "max-seconds", "log", "dump",
+                                                   "days"};
     for (auto& e : cl.errors) return e;
     for (auto& [name, value] : cl.ordered)
         if (std::find(known.begin(), known.end(), name) == known.end()) return "unknown option --" + name;
@@ -113,6 +117,11 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
         if (p.type == 'i' && !game::ParseInt(p.value)) return "--set-int " + p.key + ": not a whole number";
         if (p.type == 'f' && !Number(p.value)) return "--set-float " + p.key + ": not a number";
         out.prefs.push_back(std::move(p));
+    }
+    if (cl.Has("days")) {
+        auto days = cl.GetInt("days");
+        if (!days || *days < 0 || *days > 1000000) return "--days needs a whole number of days";
+        out.days = static_cast<int>(*days);
     }
     out.script = cl.Get("script");
     out.autoplay = cl.Has("autoplay");
@@ -269,6 +278,7 @@ void Runner::WatchProgress() {
         signature += "|" + scene->Name() + "|" + std::to_string(reinterpret_cast<uintptr_t>(scene));
         if (auto* dialogue = game::DialogueManager::Find(scene))
             signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex);
+        if (auto* data = engine::Manager<game::DataManager>::Existing()) signature += "|" + std::to_string(data->day);
     }
     if (signature != lastSignature_) {
         lastSignature_ = signature;
@@ -283,8 +293,12 @@ bool Runner::Frame() {
         return false;
     }
     if (options_.autoplay && !inputQueued_) {
-        auto* dialogue = game::DialogueManager::Find(app_->CurrentScene());
+        engine::Scene* scene = app_->CurrentScene();
+        auto* dialogue = game::DialogueManager::Find(scene);
+        auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
         if (dialogue && dialogue->WaitingForPlayer()) platform_.QueueTap(kScreenCentre);
+        else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr)
+            platform_.QueueTap(engine::CanvasCentre(*button));
     }
     inputQueued_ = false;
     if (!app_->Step()) {
@@ -292,12 +306,27 @@ bool Runner::Frame() {
         return false;
     }
     WatchProgress();
+    if (DaysReached()) {
+        End(kRunDone);
+        return false;
+    }
     if (options_.autoplay && app_->GetClock().Time() - lastProgress_ >= kStuckSeconds) {
         std::fprintf(stderr, "bomnal run: autoplay stuck for %.0f s at %.3f\n", kStuckSeconds, app_->GetClock().Time());
         End(kRunStuck);
         return false;
     }
     return true;
+}
+
+// The day has come and the game waits: for the player's tap, or on the next-day panel.
+bool Runner::DaysReached() {
+    if (options_.days < 0) return false;
+    engine::Scene* scene = app_->CurrentScene();
+    auto* data = scene ? engine::Manager<game::DataManager>::Existing() : nullptr;
+    if (!data || data->day < options_.days) return false;
+    auto* dialogue = game::DialogueManager::Find(scene);
+    auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
+    return (dialogue && dialogue->WaitingForPlayer()) || (nextDay && nextDay->WaitingButton());
 }
 
 bool Runner::RunFor(double seconds) {

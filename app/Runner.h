@@ -4,7 +4,7 @@
 //
 //   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
 //              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
-//              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE]
+//              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N]
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
@@ -40,6 +40,7 @@ struct RunOptions {
     double maxSeconds = 600;
     std::string log;   // empty: standard output
     std::string dump;  // empty: none
+    int days = -1;     // end once `day` reaches this and the game waits (none when negative)
 };
 
 struct ScriptAction {
@@ -87,6 +88,7 @@ private:
     bool RunFor(double seconds);
     bool Tap(float x, float y);
     void WatchProgress();
+    bool DaysReached();
 
     RunOptions options_;
     engine::HeadlessPlatform platform_;

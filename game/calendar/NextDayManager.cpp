@@ -305,4 +305,16 @@ engine::Routine NextDayManager::C_OnClickNextDayButton() {
 
 void NextDayManager::TEST() { StartRoutine(C_OutputNextButton(true)); }
 
+engine::SceneObject* NextDayManager::WaitingButton() const {
+    if (b_NextButtonClick || !nextScenePanel || !nextScenePanel->ActiveInHierarchy()) return nullptr;
+    if (dialogueManager && dialogueManager->b_commanding) return nullptr;  // still fading in
+    auto* group = nextScenePanel->GetComponent<engine::Group>();
+    if (group && group->alpha < 1) return nullptr;
+    engine::SceneObject* found = nullptr;
+    engine::Scene::Walk(*nextScenePanel, [&](engine::SceneObject& o) {
+        if (!found && o.ActiveInHierarchy() && o.GetComponent<engine::Button>()) found = &o;
+    });
+    return found;
+}
+
 }  // namespace game
