@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "engine/app/SdlPlatform.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
 
 #ifndef BOMNAL_DEFAULT_CONTENT
 #define BOMNAL_DEFAULT_CONTENT "content"
@@ -52,6 +55,28 @@ int SceneIndex(const std::string& value) {
     }
 }
 
+// For the start-up benchmark: BOMNAL_PROBE_TEXT names labels (comma-separated); the
+// wall-clock time of the first frame on screen that shows text in one is printed once
+// ("*": any label).
+void ProbeFirstText(engine::SdlPlatform& platform) {
+    const char* name = std::getenv("BOMNAL_PROBE_TEXT");
+    if (!name || !*name) return;
+    std::string targets = std::string(",") + name + ",";
+    platform.SetPresentObserver([targets, done = false](const std::vector<engine::DrawItem>& items) mutable {
+        if (done) return;
+        for (auto& item : items) {
+            if (!item.label || item.label->PlainText().empty()) continue;
+            if (targets != ",*," && targets.find("," + item.label->Object().Name() + ",") == std::string::npos) continue;
+            auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("first-text-ns %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            done = true;
+            return;
+        }
+    });
+}
+
 }  // namespace
 
 int RunPlay(const CommandLine& cl) {
@@ -78,6 +103,7 @@ int RunPlay(const CommandLine& cl) {
         if (!platform.Open(window)) {
             result = 1;
         } else {
+            ProbeFirstText(platform);
             engine::App application(platform, options);
             // The logo scene opens the game once its layout exists; the game scene until then.
             std::string fallback = std::filesystem::exists(std::filesystem::path(options.contentFolder) / "Scenes" /

@@ -189,6 +189,7 @@ void SdlPlatform::Present(Scene* scene) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     renderer_->Draw(items, FitCanvas(w, h), w, h);
     SDL_RenderPresent(sdl_);
+    if (observer_) observer_(items);
     renderer_->Sweep(600);
     lastDigest_ = digest;
     dirty_ = false;

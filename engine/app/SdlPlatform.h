@@ -2,7 +2,9 @@
 // The real window: SDL events become the frame's input, the scene is drawn through
 // the letterbox, and a frame in which nothing visible changed draws nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/app/Platform.h"
@@ -15,6 +17,7 @@ union SDL_Event;
 namespace engine {
 
 class Renderer;
+struct DrawItem;
 
 struct WindowOptions {
     int width = 1280;
@@ -46,6 +49,8 @@ public:
     uint64_t FramesDrawn() const { return drawn_; }
     uint64_t FramesSkipped() const { return skipped_; }
     SDL_Window* Window() const { return window_; }
+    // Called with the items of each frame right after it reached the screen.
+    void SetPresentObserver(std::function<void(const std::vector<DrawItem>&)> observer) { observer_ = std::move(observer); }
     // Shortest time between frames; 0 draws as fast as vsync allows.
     void SetFrameInterval(double seconds) { interval_ = seconds; }
 
@@ -68,6 +73,7 @@ private:
     double nextFrame_ = 0;
     uint64_t drawn_ = 0;
     uint64_t skipped_ = 0;
+    std::function<void(const std::vector<DrawItem>&)> observer_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/app/Log.h"
 #include "engine/core/Scene.h"
@@ -31,13 +32,30 @@ struct Walker {
 
     void Visit(const SceneObject& o, Vec2 parentCentre, float alpha, Rect clip, bool clipped, float shiftX) {
         if (!o.ActiveSelf()) return;
+        // One pass over the components by exact type: this walk runs every frame, idle
+        // ones included, and dynamic casts per widget kind cost more than the rest.
+        const Image* img = nullptr;
+        const TextLabel* t = nullptr;
+        const Group* g = nullptr;
+        const Slider* slider = nullptr;
+        const Button* button = nullptr;
+        bool mask = false;
+        for (auto& c : o.Components()) {
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(Image)) img = img ? img : static_cast<const Image*>(c.get());
+            else if (type == typeid(TextLabel)) t = t ? t : static_cast<const TextLabel*>(c.get());
+            else if (type == typeid(Group)) g = g ? g : static_cast<const Group*>(c.get());
+            else if (type == typeid(Mask)) mask = true;
+            else if (type == typeid(Slider)) slider = slider ? slider : static_cast<const Slider*>(c.get());
+            else if (type == typeid(Button)) button = button ? button : static_cast<const Button*>(c.get());
+        }
         Vec2 centre{parentCentre.x + o.localPosition.x + shiftX, parentCentre.y - o.localPosition.y};
-        if (auto* g = o.GetComponent<Group>()) alpha *= g->alpha;
+        if (g) alpha *= g->alpha;
         if (alpha <= 0) return;  // nothing below a transparent group shows
         Rect rect{centre.x - o.size.x / 2, centre.y - o.size.y / 2, o.size.x, o.size.y};
 
-        if (auto* img = o.GetComponent<Image>(); img && img->enabled) AddImage(o, *img, rect, alpha, clip, clipped);
-        if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled && !t->Text().empty()) {
+        if (img && img->enabled) AddImage(*img, button, rect, alpha, clip, clipped);
+        if (t && t->enabled && !t->Text().empty()) {
             DrawItem item;
             item.kind = DrawItem::Kind::Text;
             item.dst = rect;
@@ -48,11 +66,10 @@ struct Walker {
             item.clipped = clipped;
             if (item.color.a > 0) out.push_back(item);
         }
-        if (o.GetComponent<Mask>()) {
+        if (mask) {
             clip = clipped ? Intersect(clip, rect) : rect;
             clipped = true;
         }
-        const Slider* slider = o.GetComponent<Slider>();
         float fraction = 0;
         if (slider) {
             float span = slider->maxValue - slider->minValue;
@@ -72,13 +89,13 @@ struct Walker {
         }
     }
 
-    void AddImage(const SceneObject& o, const Image& img, Rect rect, float alpha, Rect clip, bool clipped) {
+    void AddImage(const Image& img, const Button* b, Rect rect, float alpha, Rect clip, bool clipped) {
         DrawItem item;
         item.color = img.color;
         item.color.a *= alpha;
         if (item.color.a <= 0) return;
         Sprite sprite = img.sprite;
-        if (auto* b = o.GetComponent<Button>(); b && b->pressed && b->pressedSprite) sprite = b->pressedSprite;
+        if (b && b->pressed && b->pressedSprite) sprite = b->pressedSprite;
         item.clip = clip;
         item.clipped = clipped;
         if (sprite) {
