@@ -1,0 +1,107 @@
+// The change of day in the game scene, driven through the runner like a player.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioChannel.h"
+#include "engine/core/Manager.h"
+#include "engine/core/Widgets.h"
+#include "game/calendar/NextDayManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/state/DataManager.h"
+#include "tests/runner/Harness.h"
+
+using engine::Manager;
+using game::DataManager;
+using game::NextDayManager;
+
+namespace {
+
+std::string DaysContent() { return std::string(BOMNAL_TEST_FIXTURES) + "/days/content"; }
+
+struct Days {
+    test::LiveRun run;
+    explicit Days(std::vector<std::string> args = {})
+        : run([&] {
+              std::vector<std::string> all = {"--content", DaysContent()};
+              all.insert(all.end(), args.begin(), args.end());
+              return all;
+          }()) {}
+    NextDayManager& next() { return *Manager<NextDayManager>::Existing(); }
+    DataManager& data() { return *Manager<DataManager>::Existing(); }
+    std::string Label(const char* path) {
+        return run.scene().FindPath(std::string("Canvas/DateBox/") + path)->GetComponent<engine::TextLabel>()->Text();
+    }
+    // Plays the day's one line, then waits until the panel waits for its button.
+    void ToPanel() {
+        ASSERT_TRUE(run.Do("until-ready 10\ntap 960 540\nuntil 대화 끝 10"));
+        for (int i = 0; i < 200 && !next().WaitingButton(); ++i) run.Frames(1);
+        ASSERT_NE(next().WaitingButton(), nullptr);
+    }
+};
+
+}  // namespace
+
+TEST(DayFlow, ADoubleTapAdvancesOneDayAndTheNewDayStartsClean) {
+    Days d;
+    d.ToPanel();
+    EXPECT_TRUE(d.run.dialogue().b_ClickedSkip);  // no skipping while the panel is up
+    ASSERT_TRUE(d.run.Do("click NextDayButton\nclick NextDayButton"));
+    ASSERT_TRUE(d.run.Do("until-ready 10"));
+    EXPECT_EQ(d.data().day, 1);
+    auto* panel = d.run.scene().FindPath("Canvas/NextScenePanel");
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(panel->GetComponent<engine::Group>()->alpha, 0);
+    EXPECT_FALSE(d.run.dialogue().b_ClickedSkip);
+    EXPECT_FALSE(d.run.scene().FindPath("Canvas/FadeBox")->ActiveSelf());
+}
+
+TEST(DayFlow, FromASaturdayTheDayAdvancesByTwo) {
+    struct Case {
+        int from, to;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 3}}) {
+        Days d({"--set-int", "Day=" + std::to_string(c.from), "--set-string", "NowScene=Rep1"});
+        d.ToPanel();
+        ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil-ready 10"));
+        EXPECT_EQ(d.data().day, c.to) << "from " << c.from;
+    }
+}
+
+TEST(DayFlow, TheDateChangesOnlyWhileTheScreenIsBlack) {
+    Days d;
+    d.ToPanel();
+    EXPECT_EQ(d.Label("DateText"), "3월 5일");
+    ASSERT_TRUE(d.run.Do("click NextDayButton"));
+    auto* fade = d.run.scene().FindPath("Canvas/FadeBox")->GetComponent<engine::Image>();
+    bool changed = false;
+    for (int i = 0; i < 400 && !changed; ++i) {
+        float alphaBefore = fade->color.a;
+        d.run.Frames(1);
+        if (d.Label("DateText") != "3월 5일") {
+            changed = true;
+            EXPECT_EQ(alphaBefore, 1.0f);  // the last frame drawn before the change was all black
+        }
+    }
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(d.Label("YoilText"), "토요일");
+}
+
+TEST(DayFlow, MusicStoppedAtTheEndOfADayPlaysAgainTheNextDay) {
+    Days d;
+    auto bgm = [&] { return d.run.scene().FindPath("SettingPanel/Bgm")->GetComponent<engine::AudioChannel>(); };
+    ASSERT_TRUE(d.run.Do("until-ready 10"));
+    EXPECT_TRUE(bgm()->IsPlaying());
+    d.ToPanel();
+    EXPECT_FALSE(bgm()->IsPlaying());
+    ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil-ready 10"));
+    EXPECT_TRUE(bgm()->IsPlaying());
+    EXPECT_EQ(engine::NameOf(bgm()->clip), "2_Bgm/song");
+}
+
+TEST(DayFlow, AMissingSavedScenarioShowsTheNextDayPanel) {
+    Days d({"--set-string", "NowScene=RemovedSinceTheSave", "--set-int", "Day=3"});
+    for (int i = 0; i < 200 && !d.next().WaitingButton(); ++i) d.run.Frames(1);
+    ASSERT_NE(d.next().WaitingButton(), nullptr);
+    ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil-ready 10"));
+    EXPECT_EQ(d.data().day, 4);
+    EXPECT_EQ(d.run.dialogue().nowScenario, "ev_2027-03-09_x");
+}
