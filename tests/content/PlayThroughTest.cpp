@@ -1,0 +1,11 @@
+// The bundled game played headless for a month, as a player who taps through would.
+#include <gtest/gtest.h>
+
+#include "tests/runner/Harness.h"
+
+TEST(PlayThrough, AMonthOfTheBundledGameEndsWithoutGettingStuck) {
+    auto r = test::RunGame({"--content", BOMNAL_CONTENT, "--autoplay", "--days", "31", "--max-seconds", "100000"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_GE(r.dump["state"]["DataManager"]["day"].get<int>(), 31);
+    EXPECT_GE(r.Count("대화 끝"), 25);
+}
