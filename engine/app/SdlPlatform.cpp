@@ -68,6 +68,8 @@ void SdlPlatform::Close() {
     sdl_ = nullptr;
     window_ = nullptr;
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last subsystem out also releases what SDL set up beside them (its D-Bus link).
+    if (ownsVideo_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     ownsVideo_ = false;
 }
 
@@ -87,6 +89,7 @@ void SdlPlatform::Point(float windowX, float windowY) { position_ = WindowLetter
 void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
     switch (e.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:  // the phone ends the app: quit callbacks still save
             quit = true;
             break;
         case SDL_WINDOWEVENT:

@@ -109,6 +109,8 @@ TEST(Window, XdotoolPressAndReleaseReachTheCanvas) {
     ASSERT_TRUE(server.Start(1280, 800)) << "Xvfb did not start";
     ::setenv("DISPLAY", server.Display().c_str(), 1);
     ::unsetenv("SDL_VIDEODRIVER");
+    // The software renderer: no GL driver threads, and what the benchmarks measure.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 
     std::string data = test::FreshFolder("window");
     {
