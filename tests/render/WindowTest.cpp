@@ -109,6 +109,9 @@ TEST(Window, XdotoolPressAndReleaseReachTheCanvas) {
     ASSERT_TRUE(server.Start(1280, 800)) << "Xvfb did not start";
     ::setenv("DISPLAY", server.Display().c_str(), 1);
     ::unsetenv("SDL_VIDEODRIVER");
+    // No session bus on a private server: without this libdbus tries to start one
+    // through X and leaks when that fails.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     // The software renderer: no GL driver threads, and what the benchmarks measure.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 
