@@ -180,7 +180,8 @@ void SdlPlatform::PollInput(InputState& input, bool& quit) {
 
 void SdlPlatform::Present(Scene* scene) {
     if (!scene || !renderer_) return;
-    auto items = Renderer::Collect(*scene);
+    std::vector<DrawItem>& items = items_;
+    Renderer::Collect(*scene, items);
     uint64_t digest = renderer_->Digest(items);
     if (!dirty_ && digest == lastDigest_) {
         ++skipped_;

@@ -9,6 +9,7 @@
 
 #include "engine/app/Platform.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/Renderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -16,8 +17,6 @@ union SDL_Event;
 
 namespace engine {
 
-class Renderer;
-struct DrawItem;
 
 struct WindowOptions {
     int width = 1280;
@@ -74,6 +73,7 @@ private:
     uint64_t drawn_ = 0;
     uint64_t skipped_ = 0;
     std::function<void(const std::vector<DrawItem>&)> observer_;
+    std::vector<DrawItem> items_;
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ bool SdlAudio::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // 2048 frames: about 46 ms, short enough for effects and half the wake-ups of the
+    // mixer thread while the game waits.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         Log(std::string("no sound: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

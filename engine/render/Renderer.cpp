@@ -192,9 +192,14 @@ void Renderer::Sweep(int maxIdleFrames) {
 
 std::vector<DrawItem> Renderer::Collect(Scene& scene) {
     std::vector<DrawItem> items;
+    Collect(scene, items);
+    return items;
+}
+
+void Renderer::Collect(Scene& scene, std::vector<DrawItem>& items) {
+    items.clear();
     Walker w{items};
     w.Visit(scene.Root(), {kCanvasWidth / 2, kCanvasHeight / 2}, 1, {}, false, 0);
-    return items;
 }
 
 uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
@@ -206,9 +211,13 @@ uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
         if (it.clipped) h = MixValue(h, it.clip);
         h = MixValue(h, it.color);
         h = MixValue(h, it.sprite);
-        if (it.label) {
-            std::string key = TextKey(*it.label, it.dst.w);
-            h = Mix(h, key.data(), key.size());
+        if (const TextLabel* l = it.label) {
+            // What TextKey holds, hashed without building the string.
+            h = Mix(h, l->Text().data(), l->Text().size());
+            h = MixValue(h, l->fontSize);
+            h = MixValue(h, l->bold);
+            h = MixValue(h, l->align);
+            h = MixValue(h, l->lineSpacing);
         }
     }
     return h;

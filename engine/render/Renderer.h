@@ -49,6 +49,7 @@ public:
 
     // What the scene shows now, in drawing order.
     static std::vector<DrawItem> Collect(Scene& scene);
+    static void Collect(Scene& scene, std::vector<DrawItem>& into);  // reuses the vector's room
     // A digest of a frame's items: equal digests draw the same picture.
     uint64_t Digest(const std::vector<DrawItem>& items);
 
