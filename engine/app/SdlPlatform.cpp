@@ -29,6 +29,15 @@ bool SdlPlatform::Open(const WindowOptions& options) {
         }
         ownsVideo_ = true;
     }
+    // Without a display SDL falls back to drawing nowhere; a game nobody can see or
+    // quit is worse than a clear refusal (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy" || name.empty())) {
+        Log("no display to open a window on (for pictures without one, use bomnal run)");
+        Close();
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch arrives as finger events; the mouse copies SDL makes of them are dropped.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
