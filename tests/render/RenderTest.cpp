@@ -292,3 +292,31 @@ TEST(Letterbox, MapsWindowsOfAnyShapeToTheCanvas) {
     EXPECT_TRUE(FitCanvas(1920, 1080).Fills(1920, 1080));
     EXPECT_FALSE(FitCanvas(2560, 1080).Fills(2560, 1080));
 }
+
+TEST_F(RenderFrame, SliderFillAndHandleFollowTheValue) {
+    // A slider 400 wide at canvas x 760..1160, y 840..880, over the blue background.
+    SceneObject* slider = app.scene().Root().AddChild("Slider");
+    slider->localPosition = {0, -320, 0};
+    slider->size = {400, 40};
+    auto* s = slider->AddComponent<Slider>();
+    SceneObject* fill = slider->AddChild("Fill");
+    fill->size = {400, 40};
+    fill->AddComponent<Image>()->color = {0, 1, 0, 1};
+    SceneObject* handle = slider->AddChild("Handle");
+    handle->size = {20, 60};
+    handle->AddComponent<Image>()->color = {1, 0, 0, 1};
+    struct Case {
+        float value;
+        int fillEnd;  // first canvas column past the fill
+    } cases[] = {{0.25f, 860}, {0.5f, 960}, {1.0f, 1160}};
+    for (auto c : cases) {
+        s->SetValueWithoutNotify(c.value);
+        SDL_Surface* out = RenderOffscreen(app.scene());
+        EXPECT_TRUE(Near(At(out, c.fillEnd - 15, 845), {0, 255, 0})) << c.value;
+        if (c.fillEnd + 15 < 1160) {
+            EXPECT_TRUE(Near(At(out, c.fillEnd + 15, 845), kBlue)) << c.value;
+        }
+        EXPECT_TRUE(Near(At(out, c.fillEnd, 830), {255, 0, 0})) << c.value;  // the handle stands at the value
+        EXPECT_TRUE(Near(At(out, c.fillEnd - 30, 830), kBlue)) << c.value;
+    }
+}
