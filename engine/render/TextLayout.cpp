@@ -122,7 +122,8 @@ TextBlock LayOutText(const std::vector<TextRun>& runs, float maxWidth, int fontS
     block.lines = Breaker(runs, maxWidth, fontSize, bold).Run();
     block.lineAdvance = static_cast<float>(fontSize) * (lineSpacing > 0 ? lineSpacing : 1.0f);
     for (auto& line : block.lines) block.width = std::max(block.width, line.width);
-    float box = maxWidth > 0 ? maxWidth : block.width;
+    // Without a width the lines align on the box's left edge, which is then its centre.
+    float box = maxWidth > 0 ? maxWidth : 0;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         auto& line = block.lines[i];
         line.y = static_cast<float>(i) * block.lineAdvance;

@@ -26,6 +26,7 @@ struct TextBlock {
 // Lays out coloured runs in a box `maxWidth` wide (≤ 0: no wrapping). Lines break at
 // explicit line feeds and, when too long, at spaces; a word is split between its
 // letters only when it alone is wider than the box. The space at a break is dropped.
+// Without a width, centred lines centre on the box's position and right-aligned ones end there.
 TextBlock LayOutText(const std::vector<TextRun>& runs, float maxWidth, int fontSize, bool bold,
                      float lineSpacing, TextAlign align);
 // The same for a label, in its own width.

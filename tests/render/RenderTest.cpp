@@ -262,6 +262,11 @@ TEST(TextLayout, AlignsLinesAndKeepsRunColoursAcrossBreaks) {
         EXPECT_FLOAT_EQ(b.height, 120);
         float expect = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (w - b.lines[1].width) / 2 : w - b.lines[1].width;
         EXPECT_FLOAT_EQ(b.lines[1].x, expect);
+        // A label without a width aligns on its own position.
+        TextBlock free = LayOutText(runs, 0, 40, false, 1.5f, align);
+        ASSERT_EQ(free.lines.size(), 1u);
+        float w1 = free.lines[0].width;
+        EXPECT_FLOAT_EQ(free.lines[0].x, align == TextAlign::Left ? 0 : align == TextAlign::Center ? -w1 / 2 : -w1);
     }
 }
 
