@@ -1122,7 +1122,8 @@ def make(only=None):
     for name, fn in SCENES.items():
         if only and name not in only:
             continue
-        render(fn(), os.path.join(BG_DIR, name + ".png"))
+        backdrop = "#000000" if "night" in name or name == "black" else "#fff9f2"
+        render(fn(), os.path.join(BG_DIR, name + ".png"), backdrop=backdrop)
         print("background", name)
 
 

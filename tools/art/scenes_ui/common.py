@@ -121,13 +121,18 @@ class Svg:
                 '<defs>%s</defs>%s</svg>' % (self.w, self.h, self.w, self.h, "".join(self.defs), "".join(self.body)))
 
 
-def render(svg, out_png, keep_svg=None):
-    """Render an Svg to PNG with rsvg-convert; then shrink it losslessly or near-losslessly."""
+def render(svg, out_png, keep_svg=None, backdrop=None):
+    """Render an Svg to PNG with rsvg-convert; then shrink it losslessly or near-losslessly.
+    With a backdrop colour the picture comes out fully opaque (the engine copies opaque
+    full-screen pictures without blending)."""
     os.makedirs(os.path.dirname(out_png), exist_ok=True)
     tmp_svg = out_png[:-4] + ".tmp.svg"
     with open(tmp_svg, "w", encoding="utf-8") as f:
         f.write(svg.svg())
-    subprocess.run(["rsvg-convert", "-w", str(svg.w), "-h", str(svg.h), "-o", out_png, tmp_svg], check=True)
+    command = ["rsvg-convert", "-w", str(svg.w), "-h", str(svg.h), "-o", out_png, tmp_svg]
+    if backdrop:
+        command[1:1] = ["-b", backdrop]
+    subprocess.run(command, check=True)
     if keep_svg:
         shutil.copy(tmp_svg, keep_svg)
     os.remove(tmp_svg)
