@@ -55,6 +55,11 @@ TEST(Calendar, ReadsDatesAndDayNumbers) {
     EXPECT_EQ(c.next->GetDateText(40), "");  // beyond the table
     EXPECT_EQ(c.next->GetYoilText(12), "");  // a short line
     EXPECT_EQ(log.Lines().size(), 2u);
+
+    // A day the calendar lacks is an ordinary weekday: its empty key matches no day event.
+    c.data->day = 40;
+    std::string scene = c.Find();
+    EXPECT_EQ(scene[0], 'r') << scene;
 }
 
 TEST(Calendar, ChoosesTheDaysScenarioInOrder) {
