@@ -2,6 +2,8 @@
 // and on seconds.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
@@ -33,7 +35,7 @@ struct Ticker : Behaviour {
 void BM_HeadlessFrame(benchmark::State& state) {
     HeadlessPlatform platform;
     AppOptions options;
-    options.dataFolder = "/tmp/bomnal-bench-data";
+    options.dataFolder = (std::filesystem::temp_directory_path() / "bomnal-bench-data").string();
     options.seed = 1;
     App app(platform, options);
     auto scene = std::make_unique<Scene>("Bench", 0);

@@ -50,7 +50,14 @@ std::optional<std::string> LoadTable(const std::string& path) {
 }  // namespace
 
 void NextDayManager::GetDateData() {
-    if (!dateData) dateData = LoadTable("NextDayData/DateData").value_or("");
+    if (dateData) return;
+    dateData = LoadTable("NextDayData/DateData").value_or("");
+    dateLines_ = SplitLines(*dateData);
+}
+
+const std::vector<std::string>& NextDayManager::DateLines() {
+    GetDateData();
+    return dateLines_;
 }
 
 void NextDayManager::GetDayEventData() {
@@ -58,8 +65,7 @@ void NextDayManager::GetDayEventData() {
 }
 
 std::string NextDayManager::DateField(int _day, size_t field) {
-    GetDateData();
-    auto lines = SplitLines(*dateData);
+    const auto& lines = DateLines();
     if (_day < 0 || static_cast<size_t>(_day) >= lines.size()) {
         Log("날짜 데이터에 " + std::to_string(_day) + "일의 줄이 없습니다.");
         return {};
@@ -77,9 +83,8 @@ std::string NextDayManager::GetDateText(int _day) { return DateField(_day, 2); }
 std::string NextDayManager::GetYoilText(int _day) { return DateField(_day, 3); }
 
 int NextDayManager::GetDayInt(const std::string& _date) {
-    GetDateData();
     std::string date = Trim(_date);
-    for (auto& line : SplitLines(*dateData)) {
+    for (auto& line : DateLines()) {
         if (line.find(date) == std::string::npos) continue;
         return ParseInt(FieldOf(line, 0)).value_or(0);
     }

@@ -66,6 +66,9 @@ private:
     std::optional<std::string>& HeroineData(const std::string& code);
     int& HeroineLove(const std::string& code);
     bool WeekdayIsSaturday(int _day);
+    const std::vector<std::string>& DateLines();
+
+    std::vector<std::string> dateLines_;  // dateData split once
 };
 
 }  // namespace game

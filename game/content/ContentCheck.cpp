@@ -7,6 +7,7 @@
 
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
+#include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kConditionStats = {"체력", "정신력", "지능", "돈", "지유애정도", "한나애정도", "루리애정도"};
-const std::set<std::string> kChangeStats = {"체력", "정신력", "돈", "지능", "지유호감도", "한나호감도", "루리호감도"};
-const std::set<std::string> kAbilities = {"배우", "화가", "문학소년", "영어", "착함",
-                                          "프로게이머", "빈틈없는", "용감한", "강골", "천재"};
 const char* kChoiceKeys[] = {"choice", "stat_needed", "ability_needed", "ability_debuff", "possibility",
                              "stat_discriminator", "ability_discriminator", "stat_changed", "ability_gained",
                              "nextScenario"};
@@ -136,22 +133,19 @@ private:
 
     // ------------------------------------------------------------ choice files
 
-    void CheckStatUnits(const std::string& units, const std::set<std::string>& vocabulary, const char* what,
+    template <size_t N>
+    void CheckStatUnits(const std::string& units, const std::array<std::string_view, N>& vocabulary, const char* what,
                         const std::string& file, const std::string& where) {
-        for (auto& unit : SplitFields(units, '/')) {
-            if (unit.empty()) continue;
-            auto underscore = unit.rfind('_');
-            std::string stat = underscore == std::string::npos ? unit : unit.substr(0, underscore);
-            if (underscore == std::string::npos || !ParseInt(unit.substr(underscore + 1)))
-                Fault(file, 0, where + ": \"" + unit + "\" is not stat_amount");
-            else if (!vocabulary.count(stat))
-                Fault(file, 0, where + ": \"" + stat + "\" is not a stat name for " + what);
+        for (auto& unit : SplitStatUnits(units)) {
+            if (!unit.amount) Fault(file, 0, where + ": \"" + unit.stat + "\" is not stat_amount");
+            else if (!IsOneOf(vocabulary, unit.stat))
+                Fault(file, 0, where + ": \"" + unit.stat + "\" is not a stat name for " + what);
         }
     }
 
     void CheckAbilities(const std::string& names, const std::string& file, const std::string& where) {
         for (auto& name : SplitFields(names, '/'))
-            if (!name.empty() && !kAbilities.count(name)) Fault(file, 0, where + ": unknown ability \"" + name + "\"");
+            if (!name.empty() && !IsOneOf(kAbilities, name)) Fault(file, 0, where + ": unknown ability \"" + name + "\"");
     }
 
     void CheckChoice(const std::string& name) {
@@ -208,7 +202,7 @@ private:
                 CheckStatUnits(part("stat_changed", i), kChangeStats, "changes (…호감도)", file, bw);
                 CheckAbilities(part("ability_discriminator", i), file, bw);
                 std::string gained = part("ability_gained", i);
-                if (!gained.empty() && !kAbilities.count(gained)) Fault(file, 0, bw + ": unknown ability \"" + gained + "\"");
+                if (!gained.empty() && !IsOneOf(kAbilities, gained)) Fault(file, 0, bw + ": unknown ability \"" + gained + "\"");
                 std::string chance = part("possibility", i);
                 if (!chance.empty() && !ParseInt(chance)) Fault(file, 0, bw + ": chance \"" + chance + "\" is not a number");
                 if (!Trim(next[i]).empty()) NeedScenario(Trim(next[i]), file, 0);

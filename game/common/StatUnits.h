@@ -1,0 +1,35 @@
+#pragma once
+// The names choices and the draw speak in, and the stat_amount units of choice files.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Stats a condition reads (love as "…애정도") and stats a change writes (love as "…호감도").
+inline constexpr std::array<std::string_view, 7> kConditionStats = {"체력", "정신력", "지능", "돈",
+                                                                    "지유애정도", "한나애정도", "루리애정도"};
+inline constexpr std::array<std::string_view, 7> kChangeStats = {"체력", "정신력", "돈", "지능",
+                                                                 "지유호감도", "한나호감도", "루리호감도"};
+// The ten abilities in reel order.
+inline constexpr std::array<std::string_view, 10> kAbilities = {"배우", "화가", "문학소년", "영어", "착함",
+                                                                "프로게이머", "빈틈없는", "용감한", "강골", "천재"};
+
+template <size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (auto n : names)
+        if (n == name) return true;
+    return false;
+}
+
+struct StatUnit {
+    std::string stat;
+    std::optional<int> amount;  // none when the text after the last '_' is no integer
+};
+
+// "stat_amount/stat_amount…", empty units skipped.
+std::vector<StatUnit> SplitStatUnits(std::string_view units);
+
+}  // namespace game
