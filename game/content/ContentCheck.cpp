@@ -14,7 +14,14 @@
 namespace game {
 
 std::string ContentFault::Text() const {
-    return file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message;
+    std::string text = file;
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+    }
+    text += ": ";
+    text += message;
+    return text;
 }
 
 namespace {
