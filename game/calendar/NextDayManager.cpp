@@ -277,8 +277,12 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
     auto& stage = SpriteManager::GetInstance();
     stage.StartRoutine(stage.C_RemoveBackground(0, 0));
     co_await stage.StartRoutine(stage.C_DeleteAllCharancter());
-    bool loaded = !nextScene.empty() && engine::ResourceLoader::LoadText("4_Scenario/" + nextScene).has_value();
-    if (dialogueManager) dialogueManager->GetDialogue(nextScene);
+    bool loaded = false;
+    if (dialogueManager) {
+        const int loadsBefore = dialogueManager->LoadCount();
+        dialogueManager->GetDialogue(nextScene);
+        loaded = dialogueManager->LoadCount() != loadsBefore;
+    }
     auto fromBlack = fade(1, 0);
     co_await std::move(fromBlack);
     if (fadeImage) fadeImage->enabled = false;

@@ -76,6 +76,8 @@ public:
     // True while the engine waits for the player: a scenario is loaded, it is between
     // lines, nothing holds it and no tap is still being looked at.
     bool WaitingForPlayer() const;
+    // Scenarios loaded so far: callers compare it around GetDialogue to see whether a load succeeded.
+    int LoadCount() const { return loads_; }
 
 private:
     bool TouchMode() const;

@@ -10,7 +10,6 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/assets/ResourceLoader.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/calendar/RandomEventSaveFile.h"
@@ -155,15 +154,14 @@ void DataManager::OutputLoadData() {
         engine::Log("DataManager: dialogueManager is not set; no scenario starts");
         return;
     }
+    const int loadsBefore = dialogueManager->LoadCount();
+    dialogueManager->GetDialogue(nowScene);
     // Content changed since the save: rather than a blank screen for ever, go on with the next day.
-    if (nowScene != "StartScene" && !engine::ResourceLoader::LoadText("4_Scenario/" + nowScene)) {
-        engine::Log(nowScene + "시나리오를 불러오지 못했습니다.");
+    if (dialogueManager->LoadCount() == loadsBefore) {
         engine::Log("저장된 시나리오가 없어 다음 날 버튼을 띄웁니다.");
         auto& nextDay = NextDayManager::GetInstance();
         nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
-        return;
     }
-    dialogueManager->GetDialogue(nowScene);
 }
 
 void DataManager::SaveData() {
