@@ -7,7 +7,7 @@
 #include "app/BuildList.h"
 #include "app/Commands.h"
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/audio/SdlAudio.h"

@@ -8,9 +8,9 @@
 
 #include "app/BuildList.h"
 #include "app/StateDump.h"
-#include "engine/app/Clock.h"
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Manager.h"

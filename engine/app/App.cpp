@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"

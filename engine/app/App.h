@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/app/Platform.h"
 #include "engine/app/UiDispatch.h"
 #include "engine/routine/Scheduler.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the frame loop needs from the machine: events, drawing, real time. The SDL
 // front end and the headless backend implement it.
-#include "engine/app/Input.h"
+#include "engine/base/Input.h"
 
 namespace engine {
 

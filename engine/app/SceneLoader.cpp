@@ -1,6 +1,6 @@
 #include "engine/app/SceneLoader.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/Layout.h"
 

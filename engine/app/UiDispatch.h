@@ -1,7 +1,7 @@
 #pragma once
 // Turns the pointer into button clicks and slider drags, like a UI event system:
 // the topmost raycast target under the pointer receives it.
-#include "engine/app/Input.h"
+#include "engine/base/Input.h"
 #include "engine/core/Weak.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/MediaInfo.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 

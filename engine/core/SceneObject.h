@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Vec.h"
+#include "engine/base/Vec.h"
 #include "engine/core/Weak.h"
 #include "engine/routine/RoutineOwner.h"
 

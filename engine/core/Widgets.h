@@ -9,7 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Vec.h"
+#include "engine/base/Vec.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/layout/Layout.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Widgets.h"

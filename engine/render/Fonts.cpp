@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Widgets.h"
 

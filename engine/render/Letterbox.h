@@ -2,7 +2,7 @@
 // Where the 1920 × 1080 canvas lands in a window of any size: scaled to fit whole,
 // centred, with black bars on the long sides.
 #include "engine/core/Geometry.h"
-#include "engine/core/Vec.h"
+#include "engine/base/Vec.h"
 
 namespace engine {
 

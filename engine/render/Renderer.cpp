@@ -10,7 +10,7 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"

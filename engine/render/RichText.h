@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Vec.h"
+#include "engine/base/Vec.h"
 
 namespace engine {
 

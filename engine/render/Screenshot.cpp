@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

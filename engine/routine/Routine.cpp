@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/routine/RoutineOwner.h"
 #include "engine/routine/Scheduler.h"
 

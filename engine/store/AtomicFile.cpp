@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/JsonRecord.h"

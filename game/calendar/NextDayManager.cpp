@@ -1,7 +1,7 @@
 #include "game/calendar/NextDayManager.h"
 
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Widgets.h"

@@ -1,4 +1,4 @@
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 #include "game/calendar/DateController.h"

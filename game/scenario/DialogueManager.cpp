@@ -2,9 +2,9 @@
 
 #include "game/scenario/ScriptCommand.h"
 
-#include "engine/app/Clock.h"
-#include "engine/app/Input.h"
-#include "engine/app/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Input.h"
+#include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/FieldVisitor.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Vec.h"
+#include "engine/base/Vec.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Clock.h"
-#include "engine/app/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Widgets.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/core/Manager.h"
 #include "engine/layout/FieldVisitor.h"

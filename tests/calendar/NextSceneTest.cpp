@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/calendar/NextDayManager.h"

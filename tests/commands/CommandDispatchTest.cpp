@@ -2,7 +2,7 @@
 // table says, and a broken command is logged and ends without holding the engine.
 #include <gtest/gtest.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/PreferenceStore.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Input.h"
+#include "engine/base/Input.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"

@@ -1,7 +1,7 @@
 // Music fades, effects and voices on the virtual clock with virtual audio.
 #include <gtest/gtest.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/GameRegistry.h"

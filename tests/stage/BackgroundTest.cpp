@@ -1,5 +1,5 @@
 // Background draw, removal, darkening and the box wipes on the virtual clock.
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "tests/stage/StageFixture.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 // Heroines on stage: draw, replace, move, remove and the rebuild after a skip.
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "tests/stage/StageFixture.h"
 
 using namespace engine;

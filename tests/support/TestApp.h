@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
 namespace test {

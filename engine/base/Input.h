@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Vec.h"
+#include "engine/base/Vec.h"
 
 namespace engine {
 

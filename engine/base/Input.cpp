@@ -1,4 +1,4 @@
-#include "engine/app/Input.h"
+#include "engine/base/Input.h"
 
 namespace engine {
 
