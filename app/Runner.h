@@ -9,6 +9,7 @@
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ struct RunOptions {
     std::string dump;  // empty: none
     int days = -1;     // end once `day` reaches this and the game waits (none when negative)
 };
+
+struct RunnerActions;
 
 struct ScriptAction {
     int line = 0;
@@ -83,7 +86,12 @@ public:
     const RunOptions& Options() const { return options_; }
 
 private:
+    friend struct RunnerActions;  // the script verbs, one table entry each (Runner.cpp)
+
     void End(int status);
+    void Warn(const ScriptAction& action, const std::string& what);
+    // Queues platform input, marks it queued (autoplay stands back) and runs a frame.
+    bool Queue(const std::function<void()>& input);
     void OnLog(const std::string& message);
     bool RunFor(double seconds);
     bool Tap(float x, float y);

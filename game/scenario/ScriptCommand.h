@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Positions in the keyword table; the dispatch in DialogueCommands.cpp follows them.
+// Positions in the keyword table; the command table in DialogueCommands.cpp names them.
 enum class CommandKeyword : int {
     Unknown = -1,
     Scenario = 0,         // 시나리오
@@ -63,7 +63,8 @@ struct ScriptCommand {
 
 ScriptCommand ParseScriptCommand(std::string_view text);
 
-// False while the subsystem a keyword drives does not exist yet.
+// False while a keyword has no entry in the command table (DialogueCommands.cpp): its
+// subsystem does not exist yet. True for Unknown, which does nothing without a message.
 bool CommandTargetBuilt(CommandKeyword keyword);
 
 // How many arguments an entry reads before it looks at the count (1 for the others).
