@@ -144,6 +144,12 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }
 
+void DialogueManager::GoOnToNextLine() {
+    nowIndex += 1;
+    b_readyToClick = true;
+    StartRoutine(C_Talk());
+}
+
 void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;

@@ -57,6 +57,9 @@ public:
     void LoadDialogue(std::string _path, int _index);
     void Talk();
     void RemoveDialogueBox(bool _remove);
+    // An overlay that ended without a jump (a choice that led nowhere) lets the scenario
+    // go on with the line after the one that opened it.
+    void GoOnToNextLine();
 
     engine::Routine C_Talk();
     engine::Routine C_Talker(std::string _charName);
