@@ -10,9 +10,9 @@
 // With --autoplay, a choice list that takes taps gets one on an enabled box: the first
 // (default), a seeded random one, or box N when it is enabled (else the first enabled).
 //
-// Script actions: wait S, press X Y, release X Y, tap X Y, click NAME, click-on
+// Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
 // CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
-// key back, until TEXT [S], until-ready [S], shot FILE, dump FILE, quit.
+// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, quit.
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
@@ -55,7 +55,7 @@ struct RunOptions {
 
 struct ScriptAction {
     int line = 0;
-    std::string verb;  // wait press release tap click click-on slide key until until-ready shot dump quit
+    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump quit
     std::string text;  // a name, a file, a log text or a key
     double number = 0;
     float x = 0, y = 0;
