@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/BuildList.h"
+#include "app/Commands.h"
 #include "app/StateDump.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -23,6 +24,7 @@
 #include "game/GameRegistry.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/common/TextTable.h"
+#include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/DataManager.h"
 
@@ -85,13 +87,32 @@ std::string NewTemporaryFolder() {
 }
 }  // namespace
 
+// One entry per option: `bomnal run --help` prints this table, and nothing else is accepted.
+const CommandSpec kRunCommand = {
+    "run",
+    "play a scene headless on the virtual clock, scripted or on autoplay, with a log and state dumps",
+    {
+        {"content", "DIR", "the content folder (default: the bundled game)"},
+        {"data", "DIR", "the data folder for saves (default: a new temporary folder, removed at the end)"},
+        {"scene", "NAME|INDEX", "the scene to start (default: 02_GameScene)"},
+        {"dt", "SECONDS", "the fixed frame time (default: 1/60)"},
+        {"seed", "N", "the seed of every random roll (default: 1)"},
+        {"set-int", "KEY=V", "store an integer preference before the start (repeatable)"},
+        {"set-float", "KEY=V", "store a float preference before the start (repeatable)"},
+        {"set-string", "KEY=V", "store a string preference before the start (repeatable)"},
+        {"script", "FILE", "run the actions of a script file, one per line"},
+        {"autoplay", "", "tap through lines and press the next-day button"},
+        {"max-seconds", "S", "end after this many virtual seconds (default: 600)"},
+        {"log", "FILE", "write the frame-stamped debug log here (default: standard output)"},
+        {"dump", "FILE", "write the final state dump here"},
+        {"days", "N", "end once the day reaches N and the game waits"},
+        {"choose", "first|random|N", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, or box N when enabled"},
+    }};
+
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
-    static const std::vector<std::string> known = {"content", "data", "scene", "dt", "seed", "set-int", "set-float",
-                                                   "set-string", "script", "autoplay", "max-seconds", "log", "dump",
-                                                   "days"};
     for (auto& e : cl.errors) return e;
     for (auto& [name, value] : cl.ordered)
-        if (std::find(known.begin(), known.end(), name) == known.end()) return "unknown option --" + name;
+        if (!kRunCommand.Find(name)) return "unknown option --" + name;
     out.content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     out.data = cl.Get("data");
     out.scene = cl.Get("scene", "02_GameScene");
@@ -124,6 +145,12 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
         if (!days || *days < 0 || *days > 1000000) return "--days needs a whole number of days";
         out.days = static_cast<int>(*days);
     }
+    if (cl.Has("choose")) {
+        out.choose = cl.Get("choose");
+        auto n = game::ParseInt(out.choose);
+        if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0))
+            return "--choose needs first, random or a box number";
+    }
     out.script = cl.Get("script");
     out.autoplay = cl.Has("autoplay");
     out.log = cl.Get("log");
@@ -140,9 +167,17 @@ struct RunnerActions {
     static bool Press(Runner& r, const ScriptAction& a) { return r.Queue([&] { r.platform_.QueuePress({a.x, a.y}); }); }
     static bool Release(Runner& r, const ScriptAction& a) { return r.Queue([&] { r.platform_.QueueRelease({a.x, a.y}); }); }
     static bool Tap(Runner& r, const ScriptAction& a) { return r.Tap(a.x, a.y); }
+    // Down and up within one frame, as a fast mouse click often is.
+    static bool QuickTap(Runner& r, const ScriptAction& a) { return r.Queue([&] { r.platform_.QueueTap({a.x, a.y}); }); }
     static bool Click(Runner& r, const ScriptAction& a);
+    static bool ClickOn(Runner& r, const ScriptAction& a) { return r.ClickOn(a.text, a.line); }
     static bool Slide(Runner& r, const ScriptAction& a);
-    static bool Key(Runner& r, const ScriptAction&) { return r.Queue([&] { r.platform_.QueueBack(); }); }
+    static bool Key(Runner& r, const ScriptAction& a) {
+        return r.Queue([&] {
+            if (a.text == "advance") r.platform_.QueueAdvance();
+            else r.platform_.QueueBack();
+        });
+    }
     static bool Until(Runner& r, const ScriptAction& a);
     static bool UntilReady(Runner& r, const ScriptAction& a);
     static bool Shot(Runner& r, const ScriptAction& a);
@@ -189,8 +224,14 @@ std::optional<std::string> ParseNameValue(const Words& w, const std::string&, Sc
     return std::nullopt;
 }
 
+std::optional<std::string> ParseHandler(const Words& w, const std::string&, ScriptAction& a) {
+    if (w.size() != 2 || w[1].find('.') == std::string::npos) return a.verb + " needs CLASS.METHOD";
+    a.text = w[1];
+    return std::nullopt;
+}
+
 std::optional<std::string> ParseKey(const Words& w, const std::string&, ScriptAction& a) {
-    if (w.size() != 2 || w[1] != "back") return "key knows only back";
+    if (w.size() != 2 || (w[1] != "back" && w[1] != "advance")) return "key knows back and advance";
     a.text = w[1];
     return std::nullopt;
 }
@@ -244,7 +285,9 @@ constexpr VerbEntry kVerbs[] = {
     {"press", ParsePoint, RunnerActions::Press},
     {"release", ParsePoint, RunnerActions::Release},
     {"tap", ParsePoint, RunnerActions::Tap},
+    {"quick-tap", ParsePoint, RunnerActions::QuickTap},
     {"click", ParseName, RunnerActions::Click},
+    {"click-on", ParseHandler, RunnerActions::ClickOn},
     {"slide", ParseNameValue, RunnerActions::Slide},
     {"key", ParseKey, RunnerActions::Key},
     {"until", ParseUntilText, RunnerActions::Until},
@@ -306,9 +349,8 @@ bool Runner::Start() {
         }
         ownsLog_ = true;
     }
-    std::error_code ec;
-    if (!fs::is_directory(options_.content, ec)) {
-        std::fprintf(stderr, "bomnal run: no content folder %s\n", options_.content.c_str());
+    if (auto missing = MissingContentFolder(options_.content)) {
+        std::fprintf(stderr, "bomnal run: %s\n", missing->c_str());
         status_ = kRunBadArguments;
         return false;
     }
@@ -337,6 +379,7 @@ bool Runner::Start() {
     options.buildList = GameBuildList();
     app_ = std::make_unique<engine::App>(platform_, options);
     engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
+    chooser_.seed(options_.seed);
     for (auto& p : options_.prefs) {
         if (p.type == 'i') engine::PreferenceStore::SetInt(p.key, *game::ParseInt(p.value));
         else if (p.type == 'f') engine::PreferenceStore::SetFloat(p.key, static_cast<float>(*Number(p.value)));
@@ -382,6 +425,7 @@ bool Runner::Frame() {
         auto* dialogue = game::DialogueManager::Find(scene);
         auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
         if (dialogue && dialogue->WaitingForPlayer()) platform_.QueueTap(kScreenCentre);
+        else if (engine::SceneObject* box = ChoiceToTap()) platform_.QueueTap(engine::CanvasCentre(*box));
         else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr)
             platform_.QueueTap(engine::CanvasCentre(*button));
     }
@@ -412,6 +456,47 @@ bool Runner::DaysReached() {
     auto* dialogue = game::DialogueManager::Find(scene);
     auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
     return (dialogue && dialogue->WaitingForPlayer()) || (nextDay && nextDay->WaitingButton());
+}
+
+engine::SceneObject* Runner::ChoiceToTap() {
+    auto* choices = game::ChoiceController::Find();
+    if (!choices || !choices->WaitingForTap()) return nullptr;
+    engine::Scene* scene = app_->CurrentScene();
+    engine::SceneObject* container = scene ? scene->Find("Choices") : nullptr;
+    if (!container) return nullptr;
+    std::vector<engine::SceneObject*> boxes, enabled;
+    for (auto& child : container->Children()) {
+        boxes.push_back(child.get());
+        auto* button = child->GetComponent<engine::Button>();
+        if (child->ActiveSelf() && !child->IsDestroyPending() && button && button->interactable)
+            enabled.push_back(child.get());
+    }
+    if (enabled.empty()) return nullptr;
+    if (options_.choose == "random")
+        return enabled[std::uniform_int_distribution<size_t>(0, enabled.size() - 1)(chooser_)];
+    if (auto n = game::ParseInt(options_.choose); n && *n < static_cast<int>(boxes.size()))
+        if (std::find(enabled.begin(), enabled.end(), boxes[static_cast<size_t>(*n)]) != enabled.end())
+            return boxes[static_cast<size_t>(*n)];
+    return enabled.front();
+}
+
+// A tap through the normal input path, so groups, covers and disabled buttons count as for a player.
+bool Runner::ClickOn(const std::string& handler, int line) {
+    engine::Scene* scene = app_->CurrentScene();
+    engine::SceneObject* target = nullptr;
+    if (scene)
+        engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
+            if (target || !o.ActiveInHierarchy() || o.IsDestroyPending()) return;
+            auto* button = o.GetComponent<engine::Button>();
+            if (button && std::find(button->handlers.begin(), button->handlers.end(), handler) != button->handlers.end())
+                target = &o;
+        });
+    if (!target) {
+        std::fprintf(stderr, "bomnal run: script line %d: no active button calls %s\n", line, handler.c_str());
+        return true;
+    }
+    engine::Vec2 centre = engine::CanvasCentre(*target);
+    return Tap(centre.x, centre.y);
 }
 
 bool Runner::RunFor(double seconds) {
