@@ -85,7 +85,6 @@ bool CommandTargetBuilt(CommandKeyword id) {
         case K::OpenPhone:
         case K::ClosePhone:
         case K::PhoneMessage:
-        case K::Choice:
         case K::Gatcha:
         case K::ShakeHorizontal:
         case K::ShakeVertical:
