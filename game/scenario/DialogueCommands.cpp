@@ -3,6 +3,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 #include "game/calendar/DateController.h"
+#include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
@@ -161,6 +162,22 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
                 break;
             case K::ShowDate: DateController::GetInstance().UpdateDate(); break;
             case K::HideDate: DateController::GetInstance().ShowQuestionMarks(); break;
+            case K::Choice: {
+                // While the list is up the command keeps the engine held and the clean-up lets
+                // go. A list that cannot be put up (no controller, no file, nothing to answer)
+                // leaves the engine free, so the line passes instead of holding the scenario.
+                ChoiceController* choices = ChoiceController::Find();
+                if (!choices) {
+                    engine::Log("선택지출력(" + a[0] + "): the scene has no object \"ChoiceController\"; add one to its layout");
+                    break;
+                }
+                choices->SetChoiceData(a[0]);
+                if (!choices->FileFound()) break;
+                engine::Weak<ChoiceController> weak = choices->Object().GetWeak<ChoiceController>();
+                co_await StartRoutine(choices->C_OutputChoiceData());
+                if (ChoiceController* shown = weak.Get(); shown && shown->ListShown()) co_return;
+                break;
+            }
             case K::DemoEnd: {
                 co_await StartRoutine(SpriteManager::GetInstance().C_RemoveBackground(kDemoRemoveTime, 0));
                 co_await engine::Seconds{kDemoPause};

@@ -79,7 +79,6 @@ float CommandFloat(std::string_view text) {
 bool CommandTargetBuilt(CommandKeyword id) {
     using K = CommandKeyword;
     switch (id) {
-        case K::Choice:
         case K::Gatcha: return false;
         default: return true;
     }
