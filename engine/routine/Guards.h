@@ -16,6 +16,9 @@ public:
         flag_ = nullptr;
     }
 
+    // Lets go and leaves the flag set, for whoever took over to clear.
+    void Keep() { flag_ = nullptr; }
+
 private:
     bool* flag_;
 };

@@ -215,9 +215,11 @@ void DialogueManager::AfterCommandLine(const std::string& command, int loadsBefo
     // instead of holding the scenario on a line that every tap replays.
     const CommandKeyword id = ParseScriptCommand(command).id;
     const bool heldByMissingPart = (id == CommandKeyword::Choice || id == CommandKeyword::Gatcha) && !CommandTargetBuilt(id);
+    // A choice list that could not be put up left the engine free: the line passes.
+    const bool choiceLetGo = id == CommandKeyword::Choice && !b_commanding;
     const bool handsOver = Contains(command, "시나리오") || Contains(command, "가챠출력") ||
                            Contains(command, "선택지출력") || Contains(command, "메시지");
-    if (heldByMissingPart || !handsOver) {
+    if (heldByMissingPart || choiceLetGo || !handsOver) {
         nowIndex += 1;
         b_readyToClick = true;
         StartRoutine(C_Talk());
