@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/BuildList.h"
 #include "app/Commands.h"
 #include "game/content/ContentCheck.h"
 
@@ -17,7 +18,7 @@ int RunCheck(const CommandLine& cl) {
             std::fprintf(stderr, "bomnal check: unknown option --%s\n", name.c_str());
             return 2;
         }
-    auto faults = game::CheckContent(cl.Get("content", BOMNAL_DEFAULT_CONTENT));
+    auto faults = game::CheckContent(cl.Get("content", BOMNAL_DEFAULT_CONTENT), GameBuildList());
     for (auto& f : faults) std::printf("%s\n", f.Text().c_str());
     std::fprintf(stderr, "bomnal check: %zu fault%s\n", faults.size(), faults.size() == 1 ? "" : "s");
     return faults.empty() ? 0 : 1;

@@ -13,6 +13,7 @@ struct ContentFault {
     std::string Text() const;
 };
 
-std::vector<ContentFault> CheckContent(const std::string& contentFolder);
+// `scenes` names the scenes of the build; each must have a layout the game can read.
+std::vector<ContentFault> CheckContent(const std::string& contentFolder, const std::vector<std::string>& scenes);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The content check: the bundled game must pass it, and it must catch the faults authors make.
 #include <gtest/gtest.h>
 
+#include "app/BuildList.h"
 #include "game/content/ContentCheck.h"
 
 namespace {
@@ -12,12 +13,12 @@ std::string Report(const std::vector<game::ContentFault>& faults) {
 }  // namespace
 
 TEST(ContentCheck, TheBundledGameHasNoFaults) {
-    auto faults = game::CheckContent(BOMNAL_CONTENT);
+    auto faults = game::CheckContent(BOMNAL_CONTENT, app::GameBuildList());
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }
 
 TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
-    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/broken");
+    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/broken", {"02_GameScene"});
     std::string report = Report(faults);
     const char* expected[] = {
         "4_Scenario/StartScene.txt:2: a command-only line without a command",

@@ -144,11 +144,14 @@ TEST(Progress, TheResetClearsProgressAndIsNotSavedOver) {
     data.SaveData();
     data.DeleteAllData();
     const std::string root = run.DataFolder();
+    // The reset's files move together: until the whole reset is written, the old save stands.
+    run.Frames(1);
+    EXPECT_EQ(engine::ReadWholeFile(root + "/PlayerData/AbilityJsonFile.json").value_or(""), "{\n    \"ability\": [\n        \"A\"\n    ]\n}");
+    run.Frames(1);
     EXPECT_EQ(engine::ReadWholeFile(root + "/Resources/NextDayData/RandomEventSaveFile.json").value_or(""),
               R"({"savedRandomEvent":[],"index":0})");
-    run.Frames(1);
     EXPECT_EQ(engine::ReadWholeFile(root + "/PlayerData/AbilityJsonFile.json").value_or(""), "{\n    \"ability\": []\n}");
-    run.Frames(1);
+    EXPECT_EQ(engine::ReadWholeFile(engine::PreferenceStore::FilePath()).value_or("").find("NowScene"), std::string::npos);
     for (const char* key : {"NowScene", "HP", "Money", "Day", "jyIndex", "LastRepeatIndex"})
         EXPECT_FALSE(engine::PreferenceStore::HasKey(key)) << key;
     // The title load follows a second later; a quit meanwhile must not bring the progress back.
