@@ -3,6 +3,9 @@
 #include "engine/layout/BehaviourRegistry.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
+#include "game/play/ChoiceBox.h"
+#include "game/play/ChoiceController.h"
+#include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/stage/CharacterOutputData.h"
@@ -46,6 +49,13 @@ void RegisterGameBehaviours() {
         .Method("Talk", &DialogueManager::Talk)
         .Method("RemoveDialogueBox", &DialogueManager::RemoveDialogueBox)
         .Method("GetDialogue", &DialogueManager::GetDialogue);
+    // Choices and stats.
+    RegisterClass<StatController>("StatController").Method("StatChangeText", &StatController::StatChangeText);
+    RegisterClass<ChoiceController>("ChoiceController")
+        .Method("WritingChoiceData", &ChoiceController::WritingChoiceData)
+        .Method("TestSetChoiceData", &ChoiceController::TestSetChoiceData)
+        .Method("TestOutputChoiceData", &ChoiceController::TestOutputChoiceData);
+    RegisterClass<ChoiceBox>("ChoiceBox").Method("OnClickChoiceBox", &ChoiceBox::OnClickChoiceBox);
 }
 
 }  // namespace game

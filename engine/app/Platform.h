@@ -31,6 +31,7 @@ public:
     void QueuePress(Vec2 canvasPosition);
     void QueueRelease(Vec2 canvasPosition);
     void QueueBack();
+    void QueueAdvance();
     void QueueQuit() { quit_ = true; }
     // The app goes to the background before the next frame, as a phone sends it.
     void QueueBackground() { background_ = true; }

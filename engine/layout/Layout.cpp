@@ -181,6 +181,7 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
         img->enabled = Flag(*it, "enabled", true);
         img->preserveAspect = Flag(*it, "preserveAspect", false);
         img->raycastTarget = Flag(*it, "raycast", true);
+        img->box = Flag(*it, "box", false);
     }
     if (auto it = def.find("text"); it != def.end()) {
         auto* t = o.AddComponent<TextLabel>();
@@ -307,9 +308,11 @@ void Builder::Finish() {
                     if (auto* t = weak.Get()) fn(*find(*t), json(v));
                 });
             } else {
-                h.object->GetComponent<Button>()->AddListener([weak, find, fn, arg] {
+                auto* button = h.object->GetComponent<Button>();
+                button->AddListener([weak, find, fn, arg] {
                     if (auto* t = weak.Get()) fn(*find(*t), arg);
                 });
+                button->handlers.push_back(method);
             }
         }
     }

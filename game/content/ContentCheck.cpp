@@ -35,10 +35,11 @@ const char* kChoiceKeys[] = {"choice", "stat_needed", "ability_needed", "ability
 
 class Checker {
 public:
-    Checker(std::string root, const std::vector<std::string>& scenes) : root_(std::move(root)), scenes_(scenes) {}
+    Checker(std::string root, const SceneList& scenes) : root_(std::move(root)), scenes_(scenes) {}
 
     std::vector<ContentFault> Run() {
-        for (auto& scene : scenes_) CheckLayout(scene);
+        for (auto& scene : scenes_.all)
+            CheckLayout(scene, std::find(scenes_.required.begin(), scenes_.required.end(), scene) != scenes_.required.end());
         CheckTables();
         for (const char* fixed : {"StartScene", "Hpzero", "Mpzero", "weekend_event_start"}) NeedScenario(fixed, "", 0);
         for (int i = 1; i <= 10; ++i) NeedScenario("Gatcha_" + std::to_string(i), "", 0);
@@ -83,11 +84,14 @@ private:
     // ------------------------------------------------------------ scene layouts
 
     // Without its layout a scene cannot be entered, and the game stops there.
-    void CheckLayout(const std::string& scene) {
+    void CheckLayout(const std::string& scene, bool required) {
         std::string file = "Scenes/" + scene + ".json";
         auto text = Read(file);
         if (!text) text = Read("Scenes/" + scene);
-        if (!text) return Fault(file, 0, "the layout of scene \"" + scene + "\" is missing");
+        if (!text) {
+            if (required) Fault(file, 0, "the layout of scene \"" + scene + "\" is missing");
+            return;
+        }
         auto json = engine::ParseJson(*text);
         if (!json || !json->is_object()) return Fault(file, 0, "the layout is not a JSON object (cut short?)");
         auto objects = json->find("objects");
@@ -357,7 +361,7 @@ private:
 
     std::string root_;
     std::vector<ContentFault> faults_;
-    const std::vector<std::string>& scenes_;
+    const SceneList& scenes_;
     std::vector<std::string> dateLines_;
     KeyScan dateKeys_;
     std::vector<int> dateKeyOf_;  // each calendar line's key id, -1 for none
@@ -366,7 +370,7 @@ private:
 
 }  // namespace
 
-std::vector<ContentFault> CheckContent(const std::string& contentFolder, const std::vector<std::string>& scenes) {
+std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes) {
     return Checker(contentFolder, scenes).Run();
 }
 

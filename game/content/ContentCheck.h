@@ -13,7 +13,13 @@ struct ContentFault {
     std::string Text() const;
 };
 
-// `scenes` names the scenes of the build; each must have a layout the game can read.
-std::vector<ContentFault> CheckContent(const std::string& contentFolder, const std::vector<std::string>& scenes);
+// The scenes of the build: each layout present must be one the game can read; the
+// required ones (without which the game cannot start) must be present too.
+struct SceneList {
+    std::vector<std::string> all;
+    std::vector<std::string> required;
+};
+
+std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes);
 
 }  // namespace game
