@@ -96,10 +96,9 @@ void SaveSet::Recover(const std::string& folder) {
     bool valid = json && json->is_array();
     if (valid) {
         for (auto& entry : *json) {
-            auto rel = entry.is_object() ? entry.find("path") : json->end();
-            auto contents = entry.is_object() ? entry.find("contents") : json->end();
-            if (rel == json->end() || contents == json->end() || !rel->is_string() || !contents->is_string() ||
-                !SafeRelative(rel->get<std::string>())) {
+            const nlohmann::json* rel = entry.is_object() && entry.contains("path") ? &entry["path"] : nullptr;
+            const nlohmann::json* contents = entry.is_object() && entry.contains("contents") ? &entry["contents"] : nullptr;
+            if (!rel || !contents || !rel->is_string() || !contents->is_string() || !SafeRelative(rel->get<std::string>())) {
                 valid = false;
                 break;
             }
