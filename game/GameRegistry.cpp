@@ -3,6 +3,10 @@
 #include "engine/layout/BehaviourRegistry.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
+#include "game/play/AbilityCellphoneController.h"
+#include "game/play/AbilityController.h"
+#include "game/play/Gatcha.h"
+#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/stage/CharacterOutputData.h"
@@ -46,6 +50,15 @@ void RegisterGameBehaviours() {
         .Method("Talk", &DialogueManager::Talk)
         .Method("RemoveDialogueBox", &DialogueManager::RemoveDialogueBox)
         .Method("GetDialogue", &DialogueManager::GetDialogue);
+    // The abilities: the info box, the phone and the draw.
+    RegisterClass<AbilityController>("AbilityController")
+        .Method("GenerateInfoBox", &AbilityController::GenerateInfoBox)
+        .Method("TestAbility", &AbilityController::TestAbility);
+    RegisterClass<AbilityCellphoneController>("AbilityCellphoneController")
+        .Method("OpenCellphone", &AbilityCellphoneController::OpenCellphone)
+        .Method("CloseCellphone", &AbilityCellphoneController::CloseCellphone);
+    RegisterClass<GatchaController>("GatchaController").Method("TestRunGatcha", &GatchaController::TestRunGatcha);
+    RegisterClass<Gatcha>("Gatcha");
 }
 
 }  // namespace game

@@ -39,7 +39,7 @@ public:
     std::vector<ContentFault> Run() {
         CheckTables();
         for (const char* fixed : {"StartScene", "Hpzero", "Mpzero", "weekend_event_start"}) NeedScenario(fixed, "", 0);
-        for (int i = 1; i <= 10; ++i) NeedScenario("Gatcha_" + std::to_string(i), "", 0);
+        for (const AbilityScenario& result : kAbilityScenarios) NeedScenario(std::string(result.scenario), "", 0);
         std::vector<std::string> scenarios;
         if (fs::is_directory(root_ + "/4_Scenario"))
             for (auto& e : fs::directory_iterator(root_ + "/4_Scenario"))
