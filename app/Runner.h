@@ -4,19 +4,24 @@
 //
 //   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
 //              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
-//              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N]
+//              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N] [--phone P]
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "engine/app/App.h"
 #include "engine/app/Platform.h"
+
+namespace game {
+class DialogueManager;
+}
 
 namespace app {
 
@@ -41,6 +46,7 @@ struct RunOptions {
     std::string log;   // empty: standard output
     std::string dump;  // empty: none
     int days = -1;     // end once `day` reaches this and the game waits (none when negative)
+    double phone = 0;  // with autoplay, the chance per waiting line to open and close the ability phone
 };
 
 struct ScriptAction {
@@ -89,6 +95,8 @@ private:
     bool Tap(float x, float y);
     void WatchProgress();
     bool DaysReached();
+    bool OpenPhoneOnLine(const game::DialogueManager& dialogue);
+    void ClosePhoneWhenShown();
 
     RunOptions options_;
     engine::HeadlessPlatform platform_;
@@ -104,6 +112,10 @@ private:
     // The stuck watch: what last changed, and when.
     std::string lastSignature_;
     double lastProgress_ = 0;
+    // --phone: its own random source, so the game's rolls stay those of the seed.
+    std::mt19937_64 phoneRandom_;
+    std::string phoneLine_;        // the waiting line last rolled for
+    double phoneOpenedAt_ = -1;    // when the runner opened the phone; negative once closed
 };
 
 // Parses the command line and script, runs, returns the exit status.

@@ -23,7 +23,11 @@ void AbilityCellphoneController::Fields(engine::FieldVisitor& v) {
 void AbilityCellphoneController::OnCreate() {
     if (!dialogueManger || !abilityCellphone || !screen || abilityBox.empty())
         engine::Log("AbilityCellphoneController: the layout must set dialogueManger, abilityCellphone, screen and abilityBox");
-    if (!dataManager) dataManager = &DataManager::GetInstance();
+}
+
+AbilityCellphoneController* AbilityCellphoneController::Find(engine::Scene* scene) {
+    if (!scene) scene = engine::ActiveScene();
+    return scene ? scene->FindComponent<AbilityCellphoneController>() : nullptr;
 }
 
 void AbilityCellphoneController::OpenCellphone() { StartRoutine(C_OpenAbilityCellphone(true)); }
@@ -68,7 +72,8 @@ engine::Routine AbilityCellphoneController::C_OpenAbilityCellphone(bool _open) {
 
 engine::Routine AbilityCellphoneController::C_SetAbility() {
     engine::Scene* scene = Object().GetScene();
-    if (scene && screen && dataManager) {
+    if (!dataManager) dataManager = &DataManager::GetInstance();
+    if (scene && screen) {
         for (const std::string& name : dataManager->ability) {
             engine::SceneObject* box = scene->Instantiate(abilityBox, *screen);
             if (!box) {

@@ -8,6 +8,10 @@
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class DataManager;
@@ -34,6 +38,9 @@ public:
     // Bound to the phone button and to the phone's close button.
     void OpenCellphone();
     void CloseCellphone();
+
+    // The phone controller of a scene (the active scene by default).
+    static AbilityCellphoneController* Find(engine::Scene* scene = nullptr);
 
     engine::Routine C_OpenAbilityCellphone(bool _open);
     engine::Routine C_SetAbility();

@@ -2,6 +2,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 #include "game/calendar/DateController.h"
+#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
@@ -114,6 +115,17 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
             case K::JiyooVoice: SoundManager::GetInstance().PlayJiyooVoice(a[0]); break;
             case K::HannahVoice: SoundManager::GetInstance().PlayHannahVoice(a[0]); break;
             case K::RuliVoice: SoundManager::GetInstance().PlayRuliVoice(a[0]); break;
+            case K::Gatcha: {
+                GatchaController* gatcha = GatchaController::Find(Object().GetScene());
+                if (!gatcha) {
+                    engine::Log("GatchaController가 없어 특성 뽑기를 건너뜁니다");
+                    break;
+                }
+                b_readyToClick = true;
+                co_await StartRoutine(gatcha->C_RunGatcha());
+                // The draw's end clears b_commanding, not the command.
+                co_return;
+            }
             case K::ShowDate: DateController::GetInstance().UpdateDate(); break;
             case K::HideDate: DateController::GetInstance().ShowQuestionMarks(); break;
             case K::DemoEnd: {

@@ -205,6 +205,15 @@ Routine DialogueManager::C_Talk() {
                     StartRoutine(C_AutoMode(1.5f));
                 }
             }
+            if (id == CommandKeyword::Gatcha) {
+                // The draw's result scenario already plays; a draw that jumped nowhere
+                // (nothing left to draw, a missing result) goes on with the next line.
+                if (loads_ != loadsBefore) co_return;
+                nowIndex += 1;
+                b_readyToClick = true;
+                StartRoutine(C_Talk());
+                co_return;
+            }
             b_readyToClick = true;
             if (Contains(command, "시나리오")) {
                 // A jump that loaded nothing would replay this line for ever: go on instead.

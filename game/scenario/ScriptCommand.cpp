@@ -86,7 +86,6 @@ bool CommandTargetBuilt(CommandKeyword id) {
         case K::ClosePhone:
         case K::PhoneMessage:
         case K::Choice:
-        case K::Gatcha:
         case K::ShakeHorizontal:
         case K::ShakeVertical:
         case K::Emoticon: return false;
