@@ -144,6 +144,12 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }
 
+void DialogueManager::GoOnToNextLine() {
+    nowIndex += 1;
+    b_readyToClick = true;
+    StartRoutine(C_Talk());
+}
+
 void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;
@@ -192,12 +198,13 @@ Routine DialogueManager::C_Talk() {
 
     if (commandOnly) {
         const std::string& command = fields[2];
-        // Until the choice list and the draw exist, their lines pass like other commands
-        // instead of holding the scenario on a line that every tap replays.
+        // A choice list that could not be put up, or a draw that jumped nowhere (nothing
+        // left to draw, a missing result), left the engine free: the line passes.
         const CommandKeyword id = ParseScriptCommand(command).id;
-        const bool heldByMissingPart = (id == CommandKeyword::Choice || id == CommandKeyword::Gatcha) && !CommandTargetBuilt(id);
-        if (!heldByMissingPart && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
-                                   Contains(command, "선택지출력") || Contains(command, "메시지"))) {
+        const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
+                           !b_commanding;
+        if (!letGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
+                       Contains(command, "메시지"))) {
             if (Contains(command, "메시지")) {
                 nowIndex += 1;
                 if (!TouchMode()) {
@@ -205,15 +212,8 @@ Routine DialogueManager::C_Talk() {
                     StartRoutine(C_AutoMode(1.5f));
                 }
             }
-            if (id == CommandKeyword::Gatcha) {
-                // The draw's result scenario already plays; a draw that jumped nowhere
-                // (nothing left to draw, a missing result) goes on with the next line.
-                if (loads_ != loadsBefore) co_return;
-                nowIndex += 1;
-                b_readyToClick = true;
-                StartRoutine(C_Talk());
-                co_return;
-            }
+            // The draw's result scenario is already playing its first line and owns the flag.
+            if (id == CommandKeyword::Gatcha) co_return;
             b_readyToClick = true;
             if (Contains(command, "시나리오")) {
                 // A jump that loaded nothing would replay this line for ever: go on instead.
