@@ -1,6 +1,6 @@
 // The script commands: one table entry per keyword, each pointing at a small routine.
-// Adding a keyword is one entry and one handler; a keyword without an entry reaches the
-// seam that logs "아직 준비되지 않은 명령어입니다" and ends, so a scenario is never held.
+// Adding a keyword is one entry and one handler; a keyword without an entry is logged
+// and ends like any other command, so a scenario is never held.
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
@@ -8,6 +8,8 @@
 #include "engine/routine/Routine.h"
 #include "game/calendar/DateController.h"
 #include "game/play/ChoiceController.h"
+#include "game/play/GatchaController.h"
+#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
@@ -59,7 +61,7 @@ SoundManager& Sound() { return SoundManager::GetInstance(); }
 enum class CommandEnd {
     NextFrame,  // most: free again, after one more frame
     AtOnce,     // a jump hands over to the new scenario at once
-    Held,       // a part that took over (a choice list up) lets go itself
+    Held,       // a part that took over (a choice list up, a draw) lets go itself
 };
 
 // Each handler gets the engine and the parsed command, whose argument count has been
@@ -209,6 +211,15 @@ Routine C_OnEmoticon(DialogueManager& d, ScriptCommand c, CommandEnd&) {
     co_return;
 }
 
+// The draw's end clears the engine's flag, not the command.
+Routine C_OnGatcha(DialogueManager& d, ScriptCommand, CommandEnd& end) {
+    auto* gatcha = SceneController<GatchaController>(d.Object(), "GatchaController");
+    if (!gatcha) co_return;
+    d.b_readyToClick = true;
+    co_await d.StartRoutine(gatcha->C_RunGatcha());
+    end = CommandEnd::Held;
+}
+
 Routine C_OnShowDate(DialogueManager&, ScriptCommand, CommandEnd&) {
     DateController::GetInstance().UpdateDate();
     co_return;
@@ -302,6 +313,7 @@ constexpr CommandEntry kCommands[] = {
     {K::ShowDate, C_OnShowDate},
     {K::HideDate, C_OnHideDate},
     {K::Choice, C_OnChoice},
+    {K::Gatcha, C_OnGatcha},
     {K::DemoEnd, C_OnDemoEnd},
     {K::ConnectMode, C_OnConnectMode},
     {K::CinematicMode, C_OnCinematicMode},
@@ -315,8 +327,6 @@ const CommandEntry* FindEntry(CommandKeyword id) {
 
 }  // namespace
 
-bool CommandTargetBuilt(CommandKeyword id) { return id == K::Unknown || FindEntry(id); }
-
 engine::Routine DialogueManager::C_Command(std::string _command) {
     while (b_commanding) co_await engine::NextFrame{};
     b_commanding = true;
@@ -329,9 +339,9 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
         engine::Log("명령어에 괄호가 없습니다: " + _command);
     } else if (c.id != K::Unknown && c.args.size() < static_cast<size_t>(ArgumentsRead(c.id))) {
         engine::Log("명령어의 인자가 부족합니다: " + _command);
-    } else if (!CommandTargetBuilt(c.id)) {
+    } else if (!entry && c.id != K::Unknown) {
         engine::Log("아직 준비되지 않은 명령어입니다: " + _command);
-    } else if (entry) {  // a keyword outside the table does nothing, without a message
+    } else if (entry) {  // an unknown keyword does nothing, without a message
         CommandEnd end = CommandEnd::NextFrame;
         co_await StartRoutine(entry->run(*this, c, end));
         if (end == CommandEnd::Held) commanding.Keep();

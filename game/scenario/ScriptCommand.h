@@ -63,10 +63,6 @@ struct ScriptCommand {
 
 ScriptCommand ParseScriptCommand(std::string_view text);
 
-// False while a keyword has no entry in the command table (DialogueCommands.cpp): its
-// subsystem does not exist yet. True for Unknown, which does nothing without a message.
-bool CommandTargetBuilt(CommandKeyword keyword);
-
 // How many arguments an entry reads before it looks at the count (1 for the others).
 int ArgumentsRead(CommandKeyword keyword);
 

@@ -16,8 +16,6 @@ namespace {
 using engine::AudioChannel;
 using engine::Clip;
 
-// Every timed loop is built before it is awaited: with g++ 12 a capturing lambda made
-// inside a co_await expression is destroyed twice.
 constexpr float kFadeTime = 1.0f;
 constexpr float kNextFadeTime = 3.0f;
 constexpr float kDefaultBgmVolume = 0.5f;
