@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/app/RendererChoice.h"
 #include "engine/base/Log.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/core/Scene.h"
@@ -53,10 +54,6 @@ bool SdlPlatform::Open(const WindowOptions& options) {
     // Touch arrives as finger events; the mouse copies SDL makes of them are dropped.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    // The software renderer writes straight into the window's surface instead of
-    // through a GL texture, which costs milliseconds per frame.
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string(driver) == "software")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -67,11 +64,8 @@ bool SdlPlatform::Open(const WindowOptions& options) {
         Close();
         return false;
     }
-    Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    sdl_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    sdl_ = CreateChosenRenderer(window_, options.renderer, options.vsync);
     if (!sdl_) {
-        Log(std::string("renderer could not be created: ") + SDL_GetError());
         Close();
         return false;
     }
