@@ -94,8 +94,8 @@ void ChoiceController::Withdraw() {
     shown_ = false;
     if (choicePanel) choicePanel->SetActive(false);
     if (dialogueManager) {
-        dialogueManager->b_optionMode = false;
-        dialogueManager->b_readyToClick = true;
+        dialogueManager->b_optionMode = optionModeBefore_;
+        dialogueManager->b_readyToClick = readyBefore_;
     }
 }
 
@@ -110,6 +110,8 @@ engine::Routine ChoiceController::C_OutputChoiceData() {
     b_choiceClicked = false;
     if (choicePanel) choicePanel->SetActive(true);
     if (dialogueManager) {
+        optionModeBefore_ = dialogueManager->b_optionMode;
+        readyBefore_ = dialogueManager->b_readyToClick;
         dialogueManager->b_optionMode = true;
         dialogueManager->b_readyToClick = false;
     }

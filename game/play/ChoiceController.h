@@ -59,6 +59,8 @@ private:
     bool found_ = false;
     bool hasRecord_ = true;  // the empty record before any read counts as one
     bool shown_ = false;
+    bool optionModeBefore_ = false;  // the engine's flags when the output began, for Withdraw
+    bool readyBefore_ = false;
     std::string file_;
 };
 
