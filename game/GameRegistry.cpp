@@ -8,7 +8,10 @@
 #include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/stage/CameraShakeController.h"
 #include "game/stage/CharacterOutputData.h"
+#include "game/stage/DialogueCellphoneController.h"
+#include "game/stage/EmoticonController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
@@ -48,7 +51,11 @@ void RegisterGameBehaviours() {
     RegisterClass<DialogueManager>("DialogueManager")
         .Method("Talk", &DialogueManager::Talk)
         .Method("RemoveDialogueBox", &DialogueManager::RemoveDialogueBox)
-        .Method("GetDialogue", &DialogueManager::GetDialogue);
+        .Method("GetDialogue", &DialogueManager::GetDialogue)
+        .Method("Skip", &DialogueManager::Skip);
+    RegisterClass<CameraShakeController>("CameraShakeController").Method("Shake", &CameraShakeController::Shake);
+    RegisterClass<EmoticonController>("EmoticonController");
+    RegisterClass<DialogueCellphoneController>("DialogueCellphoneController");
     // Choices and stats.
     RegisterClass<StatController>("StatController").Method("StatChangeText", &StatController::StatChangeText);
     RegisterClass<ChoiceController>("ChoiceController")
