@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/BuildList.h"
+#include "app/Commands.h"
 #include "app/StateDump.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@
 #include "game/GameRegistry.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/common/TextTable.h"
+#include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/DataManager.h"
 
@@ -84,13 +86,32 @@ std::string NewTemporaryFolder() {
 }
 }  // namespace
 
+// One entry per option: `bomnal run --help` prints this table, and nothing else is accepted.
+const CommandSpec kRunCommand = {
+    "run",
+    "play a scene headless on the virtual clock, scripted or on autoplay, with a log and state dumps",
+    {
+        {"content", "DIR", "the content folder (default: the bundled game)"},
+        {"data", "DIR", "the data folder for saves (default: a new temporary folder, removed at the end)"},
+        {"scene", "NAME|INDEX", "the scene to start (default: 02_GameScene)"},
+        {"dt", "SECONDS", "the fixed frame time (default: 1/60)"},
+        {"seed", "N", "the seed of every random roll (default: 1)"},
+        {"set-int", "KEY=V", "store an integer preference before the start (repeatable)"},
+        {"set-float", "KEY=V", "store a float preference before the start (repeatable)"},
+        {"set-string", "KEY=V", "store a string preference before the start (repeatable)"},
+        {"script", "FILE", "run the actions of a script file, one per line"},
+        {"autoplay", "", "tap through lines and press the next-day button"},
+        {"max-seconds", "S", "end after this many virtual seconds (default: 600)"},
+        {"log", "FILE", "write the frame-stamped debug log here (default: standard output)"},
+        {"dump", "FILE", "write the final state dump here"},
+        {"days", "N", "end once the day reaches N and the game waits"},
+        {"choose", "first|random|N", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, or box N when enabled"},
+    }};
+
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
-    static const std::vector<std::string> known = {"content", "data", "scene", "dt", "seed", "set-int", "set-float",
-                                                   "set-string", "script", "autoplay", "max-seconds", "log", "dump",
-                                                   "days"};
     for (auto& e : cl.errors) return e;
     for (auto& [name, value] : cl.ordered)
-        if (std::find(known.begin(), known.end(), name) == known.end()) return "unknown option --" + name;
+        if (!kRunCommand.Find(name)) return "unknown option --" + name;
     out.content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     out.data = cl.Get("data");
     out.scene = cl.Get("scene", "02_GameScene");
@@ -123,6 +144,12 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
         if (!days || *days < 0 || *days > 1000000) return "--days needs a whole number of days";
         out.days = static_cast<int>(*days);
     }
+    if (cl.Has("choose")) {
+        out.choose = cl.Get("choose");
+        auto n = game::ParseInt(out.choose);
+        if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0))
+            return "--choose needs first, random or a box number";
+    }
     out.script = cl.Get("script");
     out.autoplay = cl.Has("autoplay");
     out.log = cl.Get("log");
@@ -146,7 +173,7 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
             auto s = number(1);
             if (words.size() != 2 || !s || *s < 0) return where + "wait needs seconds";
             a.number = *s;
-        } else if (a.verb == "press" || a.verb == "release" || a.verb == "tap") {
+        } else if (a.verb == "press" || a.verb == "release" || a.verb == "tap" || a.verb == "quick-tap") {
             auto x = number(1), y = number(2);
             if (words.size() != 3 || !x || !y) return where + a.verb + " needs X Y";
             a.x = static_cast<float>(*x);
@@ -154,13 +181,17 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
         } else if (a.verb == "click") {
             if (words.size() != 2) return where + "click needs a NAME";
             a.text = words[1];
+        } else if (a.verb == "click-on") {
+            if (words.size() != 2 || words[1].find('.') == std::string::npos) return where + "click-on needs CLASS.METHOD";
+            a.text = words[1];
         } else if (a.verb == "slide") {
             auto v = number(2);
             if (words.size() != 3 || !v) return where + "slide needs NAME V";
             a.text = words[1];
             a.number = *v;
         } else if (a.verb == "key") {
-            if (words.size() != 2 || words[1] != "back") return where + "key knows only back";
+            if (words.size() != 2 || (words[1] != "back" && words[1] != "advance"))
+                return where + "key knows back and advance";
             a.text = words[1];
         } else if (a.verb == "until") {
             // The text may hold spaces; a last word that is a number is the time limit.
@@ -221,9 +252,8 @@ bool Runner::Start() {
         }
         ownsLog_ = true;
     }
-    std::error_code ec;
-    if (!fs::is_directory(options_.content, ec)) {
-        std::fprintf(stderr, "bomnal run: no content folder %s\n", options_.content.c_str());
+    if (auto missing = MissingContentFolder(options_.content)) {
+        std::fprintf(stderr, "bomnal run: %s\n", missing->c_str());
         status_ = kRunBadArguments;
         return false;
     }
@@ -252,6 +282,7 @@ bool Runner::Start() {
     options.buildList = GameBuildList();
     app_ = std::make_unique<engine::App>(platform_, options);
     engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
+    chooser_.seed(options_.seed);
     for (auto& p : options_.prefs) {
         if (p.type == 'i') engine::PreferenceStore::SetInt(p.key, *game::ParseInt(p.value));
         else if (p.type == 'f') engine::PreferenceStore::SetFloat(p.key, static_cast<float>(*Number(p.value)));
@@ -297,6 +328,7 @@ bool Runner::Frame() {
         auto* dialogue = game::DialogueManager::Find(scene);
         auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
         if (dialogue && dialogue->WaitingForPlayer()) platform_.QueueTap(kScreenCentre);
+        else if (engine::SceneObject* box = ChoiceToTap()) platform_.QueueTap(engine::CanvasCentre(*box));
         else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr)
             platform_.QueueTap(engine::CanvasCentre(*button));
     }
@@ -329,6 +361,47 @@ bool Runner::DaysReached() {
     return (dialogue && dialogue->WaitingForPlayer()) || (nextDay && nextDay->WaitingButton());
 }
 
+engine::SceneObject* Runner::ChoiceToTap() {
+    auto* choices = game::ChoiceController::Find();
+    if (!choices || !choices->WaitingForTap()) return nullptr;
+    engine::Scene* scene = app_->CurrentScene();
+    engine::SceneObject* container = scene ? scene->Find("Choices") : nullptr;
+    if (!container) return nullptr;
+    std::vector<engine::SceneObject*> boxes, enabled;
+    for (auto& child : container->Children()) {
+        boxes.push_back(child.get());
+        auto* button = child->GetComponent<engine::Button>();
+        if (child->ActiveSelf() && !child->IsDestroyPending() && button && button->interactable)
+            enabled.push_back(child.get());
+    }
+    if (enabled.empty()) return nullptr;
+    if (options_.choose == "random")
+        return enabled[std::uniform_int_distribution<size_t>(0, enabled.size() - 1)(chooser_)];
+    if (auto n = game::ParseInt(options_.choose); n && *n < static_cast<int>(boxes.size()))
+        if (std::find(enabled.begin(), enabled.end(), boxes[static_cast<size_t>(*n)]) != enabled.end())
+            return boxes[static_cast<size_t>(*n)];
+    return enabled.front();
+}
+
+// A tap through the normal input path, so groups, covers and disabled buttons count as for a player.
+bool Runner::ClickOn(const std::string& handler, int line) {
+    engine::Scene* scene = app_->CurrentScene();
+    engine::SceneObject* target = nullptr;
+    if (scene)
+        engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
+            if (target || !o.ActiveInHierarchy() || o.IsDestroyPending()) return;
+            auto* button = o.GetComponent<engine::Button>();
+            if (button && std::find(button->handlers.begin(), button->handlers.end(), handler) != button->handlers.end())
+                target = &o;
+        });
+    if (!target) {
+        std::fprintf(stderr, "bomnal run: script line %d: no active button calls %s\n", line, handler.c_str());
+        return true;
+    }
+    engine::Vec2 centre = engine::CanvasCentre(*target);
+    return Tap(centre.x, centre.y);
+}
+
 bool Runner::RunFor(double seconds) {
     double target = app_->GetClock().Time() + seconds;
     while (app_->GetClock().Time() < target - 1e-9)
@@ -359,6 +432,12 @@ bool Runner::Do(const ScriptAction& a) {
         return Frame();
     }
     if (a.verb == "tap") return Tap(a.x, a.y);
+    if (a.verb == "quick-tap") {
+        // Down and up within one frame, as a fast mouse click often is.
+        platform_.QueueTap({a.x, a.y});
+        inputQueued_ = true;
+        return Frame();
+    }
     if (a.verb == "click") {
         engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
         if (!object) {
@@ -368,6 +447,7 @@ bool Runner::Do(const ScriptAction& a) {
         engine::Vec2 centre = engine::CanvasCentre(*object);
         return Tap(centre.x, centre.y);
     }
+    if (a.verb == "click-on") return ClickOn(a.text, a.line);
     if (a.verb == "slide") {
         // An active object first; a slider on a closed panel still takes the value.
         engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
@@ -387,7 +467,8 @@ bool Runner::Do(const ScriptAction& a) {
         return true;
     }
     if (a.verb == "key") {
-        platform_.QueueBack();
+        if (a.text == "advance") platform_.QueueAdvance();
+        else platform_.QueueBack();
         inputQueued_ = true;
         return Frame();
     }

@@ -18,6 +18,13 @@ union SDL_Event;
 namespace engine {
 
 
+// The window as the player left it, for the next start.
+struct WindowState {
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+};
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -41,6 +48,11 @@ public:
     void PollInput(InputState& input, bool& quit) override;
     void Present(Scene* scene) override;
     double RealTime() override;
+    bool TakeBackgrounded() override {
+        bool b = background_;
+        background_ = false;
+        return b;
+    }
 
     // The mapping from window pixels to canvas pixels for the window's present size.
     Letterbox WindowLetterbox() const;
@@ -52,16 +64,24 @@ public:
     void SetPresentObserver(std::function<void(const std::vector<DrawItem>&)> observer) { observer_ = std::move(observer); }
     // Shortest time between frames; 0 draws as fast as vsync allows.
     void SetFrameInterval(double seconds) { interval_ = seconds; }
+    // Called when the player resizes the window or switches full screen (F11, Alt+Enter).
+    void SetWindowObserver(std::function<void(const WindowState&)> observer) { windowObserver_ = std::move(observer); }
+    void ToggleFullscreen();
+    bool Fullscreen() const;
 
 private:
     void Handle(const SDL_Event& e, InputState& input, bool& quit);
     void Point(float windowX, float windowY);
+    void HandleKey(const SDL_Event& e, InputState& input);
+    void ReportWindow();
+    void SaveScreenshotOf(Scene& scene);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     bool ownsVideo_ = false;
     bool held_ = false;
+    bool background_ = false;
     bool hasFinger_ = false;
     int64_t finger_ = 0;
     Vec2 position_;
@@ -73,6 +93,8 @@ private:
     uint64_t drawn_ = 0;
     uint64_t skipped_ = 0;
     std::function<void(const std::vector<DrawItem>&)> observer_;
+    std::function<void(const WindowState&)> windowObserver_;
+    bool screenshotRequested_ = false;
     std::vector<DrawItem> items_;
 };
 

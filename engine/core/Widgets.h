@@ -22,6 +22,9 @@ public:
     bool preserveAspect = false;
     // Takes pointer events (and so blocks what lies beneath).
     bool raycastTarget = true;
+    // Drawn as a plain box of its colour while it has no sprite. Any other image without
+    // a sprite draws nothing, so a sprite that failed to load never hides the stage.
+    bool box = false;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -84,7 +87,12 @@ public:
     Sprite pressedSprite;
     bool pressed = false;  // held down by the pointer right now
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
+    void RemoveAllListeners() {
+        listeners_.clear();
+        handlers.clear();
+    }
+    // "Class.Method" of each handler a layout bound, in order: for dumps and scripts.
+    std::vector<std::string> handlers;
     void Click();
 
 private:

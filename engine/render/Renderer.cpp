@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "engine/base/Log.h"
+#include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
@@ -107,8 +108,10 @@ struct Walker {
                 float w = static_cast<float>(sprite->width) * s, h = static_cast<float>(sprite->height) * s;
                 rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
             }
+        } else if (img.box) {
+            item.kind = DrawItem::Kind::Fill;
         } else {
-            item.kind = DrawItem::Kind::Fill;  // an image without a sprite is a plain coloured box
+            return;  // no sprite (perhaps one that failed to load) and no box asked for
         }
         item.dst = rect;
         if (rect.w > 0 && rect.h > 0) out.push_back(item);
@@ -164,7 +167,11 @@ std::string TextKey(const TextLabel& label, float width, float height) {
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Images the device cannot hold as one texture are refused before decoding.
+    if (known && info.max_texture_width > 0 && info.max_texture_height > 0)
+        ResourceLoader::LimitImageSide(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 Renderer::~Renderer() { Clear(); }

@@ -137,6 +137,12 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }
 
+void DialogueManager::GoOnToNextLine() {
+    nowIndex += 1;
+    b_readyToClick = true;
+    StartRoutine(C_Talk());
+}
+
 void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;
@@ -189,7 +195,9 @@ Routine DialogueManager::C_Talk() {
         // instead of holding the scenario on a line that every tap replays.
         const CommandKeyword id = ParseScriptCommand(command).id;
         const bool heldByMissingPart = (id == CommandKeyword::Choice || id == CommandKeyword::Gatcha) && !CommandTargetBuilt(id);
-        if (!heldByMissingPart && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
+        // A choice list that could not be put up left the engine free: the line passes.
+        const bool choiceLetGo = id == CommandKeyword::Choice && !b_commanding;
+        if (!heldByMissingPart && !choiceLetGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
                                    Contains(command, "선택지출력") || Contains(command, "메시지"))) {
             if (Contains(command, "메시지")) {
                 nowIndex += 1;
@@ -290,11 +298,25 @@ Routine DialogueManager::C_Typing(std::string _sentence) {
 
 void DialogueManager::OnFrame() {
     if (!TouchMode()) return;
+    if (engine::Input::GetAdvanceDown()) StartRoutine(C_KeyAdvance(!b_optionMode && !b_commanding && b_readyToClick));
     if (engine::Input::GetPointerDown()) {
-        b_ClickAvailiable = !b_optionMode && !b_commanding && b_readyToClick;
+        // A quick click presses and releases within one frame: when that click was the
+        // hide button's, its press is not the tap that shows the box again.
+        bool hidingClick = boxHiddenFrame_ == engine::CurrentClock().Frame();
+        b_ClickAvailiable = hidingClick || (!b_optionMode && !b_commanding && b_readyToClick);
         mouse_Pos_1 = engine::Input::PointerPosition();
     }
     if (engine::Input::GetPointerUp()) StartRoutine(C_MouseButtonUp());
+}
+
+Routine DialogueManager::C_KeyAdvance(bool _available) {
+    Counted pending(pendingTaps_);
+    co_await Seconds{0.1f};
+    if (_available) {
+        if (!b_optionMode && !b_commanding && b_readyToClick) StartRoutine(C_Talk());
+    } else if (b_dialogueBoxOff) {
+        RemoveDialogueBox(false);
+    }
 }
 
 Routine DialogueManager::C_MouseButtonUp() {
@@ -324,6 +346,7 @@ Routine DialogueManager::C_AutoMode(float _time) {
 }
 
 void DialogueManager::RemoveDialogueBox(bool _remove) {
+    if (_remove) boxHiddenFrame_ = engine::CurrentClock().Frame();
     b_optionMode = _remove;
     b_dialogueBoxOff = _remove;
     float alpha = _remove ? 0.0f : 1.0f;
