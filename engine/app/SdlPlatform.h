@@ -41,6 +41,8 @@ public:
     void PollInput(InputState& input, bool& quit) override;
     void Present(Scene* scene) override;
     double RealTime() override;
+    void RequestScreen(const ScreenRequest& request) override;
+    bool IsPhone() const override;
 
     // The mapping from window pixels to canvas pixels for the window's present size.
     Letterbox WindowLetterbox() const;
