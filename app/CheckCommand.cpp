@@ -9,15 +9,20 @@
 
 namespace app {
 
-const std::vector<std::string> kCheckFlags = {};
+const CommandSpec kCheckCommand = {
+    "check",
+    "check a content folder (scenario lines, commands, named files, choice files, tables); one fault per line",
+    {
+        {"content", "DIR", "the content folder to check (default: the bundled game)"},
+    }};
 
 int RunCheck(const CommandLine& cl) {
-    for (auto& [name, value] : cl.ordered)
-        if (name != "content") {
-            std::fprintf(stderr, "bomnal check: unknown option --%s\n", name.c_str());
-            return 2;
-        }
-    auto faults = game::CheckContent(cl.Get("content", BOMNAL_DEFAULT_CONTENT));
+    std::string content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
+    if (auto missing = MissingContentFolder(content)) {
+        std::fprintf(stderr, "bomnal check: %s\n", missing->c_str());
+        return 2;
+    }
+    auto faults = game::CheckContent(content);
     for (auto& f : faults) std::printf("%s\n", f.Text().c_str());
     std::fprintf(stderr, "bomnal check: %zu fault%s\n", faults.size(), faults.size() == 1 ? "" : "s");
     return faults.empty() ? 0 : 1;

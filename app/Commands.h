@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "app/Options.h"
 
 namespace app {
@@ -9,9 +11,12 @@ int RunPlay(const CommandLine& cl);
 int RunHeadless(const CommandLine& cl);
 // `bomnal check`: the content check, one fault per line; exit 1 on any.
 int RunCheck(const CommandLine& cl);
-// The options of each command that take no value.
-extern const std::vector<std::string> kPlayFlags;
-extern const std::vector<std::string> kRunFlags;
-extern const std::vector<std::string> kCheckFlags;
+// Each command's options, as parsed and as its --help prints them.
+extern const CommandSpec kPlayCommand;
+extern const CommandSpec kRunCommand;
+extern const CommandSpec kCheckCommand;
+
+// The message every command gives for a content folder that is not there, or none.
+std::optional<std::string> MissingContentFolder(const std::string& folder);
 
 }  // namespace app

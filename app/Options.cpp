@@ -6,6 +6,12 @@
 
 namespace app {
 
+const OptionSpec* CommandSpec::Find(const std::string& option) const {
+    for (auto& o : options)
+        if (o.name == option) return &o;
+    return nullptr;
+}
+
 std::string CommandLine::Get(const std::string& name, const std::string& fallback) const {
     auto it = options.find(name);
     return it == options.end() ? fallback : it->second;
@@ -37,33 +43,57 @@ std::vector<std::string> CommandLine::GetAll(const std::string& name) const {
     return values;
 }
 
-CommandLine ParseCommandLine(int argc, char** argv, const std::vector<std::string>& flags) {
+CommandLine ParseCommandLine(int argc, char** argv, const CommandSpec& spec) {
     CommandLine cl;
-    int i = 1;
-    if (i < argc && argv[i][0] != '-') cl.command = argv[i++];
-    for (; i < argc; ++i) {
+    cl.command = spec.name;
+    for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             cl.errors.push_back("unexpected argument " + arg);
             continue;
         }
         std::string name = arg.substr(2);
+        std::optional<std::string> value;
         if (auto eq = name.find('='); eq != std::string::npos) {
-            cl.options[name.substr(0, eq)] = name.substr(eq + 1);
-            cl.ordered.emplace_back(name.substr(0, eq), name.substr(eq + 1));
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const OptionSpec* option = spec.Find(name);
+        if (!option) {
+            cl.errors.push_back("unknown option --" + name);
             continue;
         }
-        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
-            cl.options[name] = "";
-            cl.ordered.emplace_back(name, "");
-        } else if (i + 1 < argc) {
-            cl.options[name] = argv[++i];
-            cl.ordered.emplace_back(name, cl.options[name]);
-        } else {
-            cl.errors.push_back("option --" + name + " needs a value");
+        if (option->value.empty()) {
+            if (value) cl.errors.push_back("option --" + name + " takes no value");
+            value = "";
+        } else if (!value) {
+            if (i + 1 < argc) value = argv[++i];
+            else {
+                cl.errors.push_back("option --" + name + " needs a value (" + option->value + ")");
+                continue;
+            }
         }
+        cl.options[name] = *value;
+        cl.ordered.emplace_back(name, *value);
     }
     return cl;
+}
+
+std::string Usage(const CommandSpec& spec) {
+    std::string text = "usage: bomnal " + spec.name + (spec.options.empty() ? "" : " [options]") + "\n" +
+                       spec.summary + "\n";
+    size_t width = 6;  // "--help"
+    for (auto& o : spec.options) width = std::max(width, o.name.size() + 2 + (o.value.empty() ? 0 : o.value.size() + 1));
+    auto line = [&](const std::string& left, const std::string& help) {
+        text += "  " + left + std::string(width + 2 - left.size(), ' ') + help + "\n";
+    };
+    for (auto& o : spec.options) line("--" + o.name + (o.value.empty() ? "" : " " + o.value), o.help);
+    line("--help", "show this help and exit");
+    return text;
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include "app/Commands.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuietStderr.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/audio/SdlAudio.h"
@@ -20,7 +22,22 @@
 
 namespace app {
 
-const std::vector<std::string> kPlayFlags = {"fullscreen"};
+const CommandSpec kPlayCommand = {
+    "play",
+    "play the game in a window (a display is needed; for no display, use bomnal run)",
+    {
+        {"content", "DIR", "the content folder (default: the bundled game)"},
+        {"data", "DIR", "the folder for saves and settings (default: the per-user data folder)"},
+        {"window", "WxH", "a window of this size, for example 1280x720 (default: as last left)"},
+        {"fullscreen", "", "full screen (F11 or Alt+Enter switches while playing)"},
+        {"scene", "NAME|INDEX", "the scene to start (default: the logo, 0)"},
+        {"verbose", "", "also show the sound and display libraries' own messages"},
+    }};
+
+// The window remembers its size and full-screen state between starts.
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
+constexpr const char* kWindowFullscreenKey = "WindowFullscreen";
 
 namespace {
 
@@ -77,6 +94,24 @@ void ProbeFirstText(engine::SdlPlatform& platform) {
     });
 }
 
+// The window as the player left it last time; the command line wins over it.
+void RestoreWindow(engine::WindowOptions& window) {
+    int w = engine::PreferenceStore::GetInt(kWindowWidthKey, 0);
+    int h = engine::PreferenceStore::GetInt(kWindowHeightKey, 0);
+    if (w >= 64 && h >= 36 && w <= 16384 && h <= 16384) {
+        window.width = w;
+        window.height = h;
+    }
+    window.fullscreen = engine::PreferenceStore::GetInt(kWindowFullscreenKey, 0) == 1;
+}
+
+void RememberWindow(const engine::WindowState& state) {
+    engine::PreferenceStore::SetInt(kWindowFullscreenKey, state.fullscreen ? 1 : 0);
+    if (state.fullscreen || state.width <= 0 || state.height <= 0) return;
+    engine::PreferenceStore::SetInt(kWindowWidthKey, state.width);
+    engine::PreferenceStore::SetInt(kWindowHeightKey, state.height);
+}
+
 }  // namespace
 
 int RunPlay(const CommandLine& cl) {
@@ -85,26 +120,34 @@ int RunPlay(const CommandLine& cl) {
     if (cl.Has("window") && !ParseSize(cl.Get("window"), window.width, window.height))
         return Fail("--window takes WIDTHxHEIGHT, for example 1280x720");
     window.fullscreen = cl.Has("fullscreen");
+    std::string content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
+    if (auto missing = MissingContentFolder(content)) return Fail(*missing);
+    engine::QuietStderr::ShowLibraryMessages(cl.Has("verbose"));
 
     int logSink = engine::AddLogSink([](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
     engine::AppOptions options;
-    options.contentFolder = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
+    options.contentFolder = content;
     options.dataFolder = cl.Get("data");
     options.fixedFrameTime = 0;  // the real clock
     options.buildList = GameBuildList();
 
     int result = 0;
     {
-        // Sound before the app, so every channel of the first scene sounds; without a
-        // device the game goes on silently on the virtual backend.
         engine::SdlAudio audio;
-        if (audio.Open()) engine::SetCurrentAudio(&audio);
         engine::SdlPlatform platform;
+        {
+        // The app first: it opens the preference store, which knows the last window.
+        engine::App application(platform, options);
+        if (!cl.Has("window") && !cl.Has("fullscreen")) RestoreWindow(window);
+        // The window before the sound, so that without a display our own message comes first.
         if (!platform.Open(window)) {
             result = 1;
         } else {
+            platform.SetWindowObserver(RememberWindow);
+            // Sound before the first scene, so every channel of it sounds; without a
+            // device the game goes on silently on the virtual backend.
+            if (audio.Open()) engine::SetCurrentAudio(&audio);
             ProbeFirstText(platform);
-            engine::App application(platform, options);
             // The logo scene opens the game once its layout exists; the game scene until then.
             std::string fallback = std::filesystem::exists(std::filesystem::path(options.contentFolder) / "Scenes" /
                                                            (options.buildList[0] + ".json"))
@@ -120,6 +163,7 @@ int RunPlay(const CommandLine& cl) {
                 application.Run();
             }
         }
+        }  // the app and its scene go while their sound is still there
         engine::SetCurrentAudio(nullptr);
     }
     engine::RemoveLogSink(logSink);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/BuildList.h"
+#include "app/Commands.h"
 #include "app/StateDump.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -84,13 +85,31 @@ std::string NewTemporaryFolder() {
 }
 }  // namespace
 
+// One entry per option: `bomnal run --help` prints this table, and nothing else is accepted.
+const CommandSpec kRunCommand = {
+    "run",
+    "play a scene headless on the virtual clock, scripted or on autoplay, with a log and state dumps",
+    {
+        {"content", "DIR", "the content folder (default: the bundled game)"},
+        {"data", "DIR", "the data folder for saves (default: a new temporary folder, removed at the end)"},
+        {"scene", "NAME|INDEX", "the scene to start (default: 02_GameScene)"},
+        {"dt", "SECONDS", "the fixed frame time (default: 1/60)"},
+        {"seed", "N", "the seed of every random roll (default: 1)"},
+        {"set-int", "KEY=V", "store an integer preference before the start (repeatable)"},
+        {"set-float", "KEY=V", "store a float preference before the start (repeatable)"},
+        {"set-string", "KEY=V", "store a string preference before the start (repeatable)"},
+        {"script", "FILE", "run the actions of a script file, one per line"},
+        {"autoplay", "", "tap through lines and press the next-day button"},
+        {"max-seconds", "S", "end after this many virtual seconds (default: 600)"},
+        {"log", "FILE", "write the frame-stamped debug log here (default: standard output)"},
+        {"dump", "FILE", "write the final state dump here"},
+        {"days", "N", "end once the day reaches N and the game waits"},
+    }};
+
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
-    static const std::vector<std::string> known = {"content", "data", "scene", "dt", "seed", "set-int", "set-float",
-                                                   "set-string", "script", "autoplay", "max-seconds", "log", "dump",
-                                                   "days"};
     for (auto& e : cl.errors) return e;
     for (auto& [name, value] : cl.ordered)
-        if (std::find(known.begin(), known.end(), name) == known.end()) return "unknown option --" + name;
+        if (!kRunCommand.Find(name)) return "unknown option --" + name;
     out.content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     out.data = cl.Get("data");
     out.scene = cl.Get("scene", "02_GameScene");
@@ -146,7 +165,7 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
             auto s = number(1);
             if (words.size() != 2 || !s || *s < 0) return where + "wait needs seconds";
             a.number = *s;
-        } else if (a.verb == "press" || a.verb == "release" || a.verb == "tap") {
+        } else if (a.verb == "press" || a.verb == "release" || a.verb == "tap" || a.verb == "quick-tap") {
             auto x = number(1), y = number(2);
             if (words.size() != 3 || !x || !y) return where + a.verb + " needs X Y";
             a.x = static_cast<float>(*x);
@@ -160,7 +179,8 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
             a.text = words[1];
             a.number = *v;
         } else if (a.verb == "key") {
-            if (words.size() != 2 || words[1] != "back") return where + "key knows only back";
+            if (words.size() != 2 || (words[1] != "back" && words[1] != "advance"))
+                return where + "key knows back and advance";
             a.text = words[1];
         } else if (a.verb == "until") {
             // The text may hold spaces; a last word that is a number is the time limit.
@@ -221,9 +241,8 @@ bool Runner::Start() {
         }
         ownsLog_ = true;
     }
-    std::error_code ec;
-    if (!fs::is_directory(options_.content, ec)) {
-        std::fprintf(stderr, "bomnal run: no content folder %s\n", options_.content.c_str());
+    if (auto missing = MissingContentFolder(options_.content)) {
+        std::fprintf(stderr, "bomnal run: %s\n", missing->c_str());
         status_ = kRunBadArguments;
         return false;
     }
@@ -359,6 +378,12 @@ bool Runner::Do(const ScriptAction& a) {
         return Frame();
     }
     if (a.verb == "tap") return Tap(a.x, a.y);
+    if (a.verb == "quick-tap") {
+        // Down and up within one frame, as a fast mouse click often is.
+        platform_.QueueTap({a.x, a.y});
+        inputQueued_ = true;
+        return Frame();
+    }
     if (a.verb == "click") {
         engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
         if (!object) {
@@ -387,7 +412,8 @@ bool Runner::Do(const ScriptAction& a) {
         return true;
     }
     if (a.verb == "key") {
-        platform_.QueueBack();
+        if (a.text == "advance") platform_.QueueAdvance();
+        else platform_.QueueBack();
         inputQueued_ = true;
         return Frame();
     }

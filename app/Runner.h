@@ -45,7 +45,7 @@ struct RunOptions {
 
 struct ScriptAction {
     int line = 0;
-    std::string verb;  // wait press release tap click slide key until until-ready shot dump quit
+    std::string verb;  // wait press release tap quick-tap click slide key (back, advance) until until-ready shot dump quit
     std::string text;  // a name, a file, a log text or a key
     double number = 0;
     float x = 0, y = 0;

@@ -48,7 +48,10 @@ struct Stage {
         o->size = size;
         auto* img = o->AddComponent<Image>();
         img->sprite = ResourceLoader::LoadSprite(sprite);
-        if (!img->sprite) img->color = {0.9f, 0.85f, 0.85f, 0.9f};  // a plain box when the art is absent
+        if (!img->sprite) {  // a plain box when the art is absent
+            img->color = {0.9f, 0.85f, 0.85f, 0.9f};
+            img->box = true;
+        }
         return o;
     }
 };

@@ -31,4 +31,6 @@ void HeadlessPlatform::QueueRelease(Vec2 p) {
 
 void HeadlessPlatform::QueueBack() { next_.backPressed = true; }
 
+void HeadlessPlatform::QueueAdvance() { next_.advancePressed = true; }
+
 }  // namespace engine

@@ -46,6 +46,7 @@ public:
     void QueuePress(Vec2 canvasPosition);
     void QueueRelease(Vec2 canvasPosition);
     void QueueBack();
+    void QueueAdvance();
     void QueueQuit() { quit_ = true; }
 
 private:

@@ -3,10 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuietStderr.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataPaths.h"
 
 namespace engine {
 
@@ -23,7 +29,12 @@ SdlPlatform::~SdlPlatform() { Close(); }
 bool SdlPlatform::Open(const WindowOptions& options) {
     if (window_) return true;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        bool initialised = false;
+        {
+            QuietStderr quiet;  // the display probes report each display kind they do not find
+            initialised = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }
+        if (!initialised) {
             Log(std::string("no display: ") + SDL_GetError());
             return false;
         }
@@ -118,6 +129,7 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 dirty_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportWindow();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -125,9 +137,13 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
             dirty_ = true;
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                input.backPressed = true;
+            HandleKey(e, input);
             break;
+        case SDL_MOUSEWHEEL: {
+            int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (y < 0) input.advancePressed = true;
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || hasFinger_) break;
             Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -171,6 +187,55 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
     }
 }
 
+// Desktop keys; none of them changes what a touch does.
+void SdlPlatform::HandleKey(const SDL_Event& e, InputState& input) {
+    if (e.key.repeat) return;
+    SDL_Keycode key = e.key.keysym.sym;
+    bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.backPressed = true;
+    else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) ToggleFullscreen();
+    else if (key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) input.advancePressed = true;
+    else if (key == SDLK_F12) screenshotRequested_ = true;
+}
+
+bool SdlPlatform::Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log(std::string("full screen could not be switched: ") + SDL_GetError());
+    dirty_ = true;
+    ReportWindow();
+}
+
+void SdlPlatform::ReportWindow() {
+    if (!window_ || !windowObserver_) return;
+    WindowState state;
+    state.fullscreen = Fullscreen();
+    // In full screen the size to remember is the window's own, not the screen's.
+    if (!state.fullscreen) SDL_GetWindowSize(window_, &state.width, &state.height);
+    windowObserver_(state);
+}
+
+void SdlPlatform::SaveScreenshotOf(Scene& scene) {
+    screenshotRequested_ = false;
+    // F12 writes into the data folder, beside the saves.
+    if (DataFolder().empty()) return;
+    std::string folder = DataFolder() + "/Screenshots";
+    if (!EnsureFolder(folder)) {
+        Log("screenshot: cannot make the folder " + folder);
+        return;
+    }
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string path = folder + "/bomnal-" + stamp + ".png";
+    for (int n = 2; std::filesystem::exists(path); ++n) path = folder + "/bomnal-" + stamp + "-" + std::to_string(n) + ".png";
+    if (SaveScreenshot(scene, path)) Log("screenshot: " + path);
+}
+
 void SdlPlatform::PollInput(InputState& input, bool& quit) {
     input = InputState{};
     quit = false;
@@ -205,7 +270,7 @@ void SdlPlatform::Present(Scene* scene) {
     std::vector<DrawItem>& items = items_;
     Renderer::Collect(*scene, items);
     uint64_t digest = renderer_->Digest(items);
-    if (!dirty_ && digest == lastDigest_) {
+    if (!dirty_ && digest == lastDigest_ && !screenshotRequested_) {
         ++skipped_;
         ++idleFrames_;
         return;
@@ -217,6 +282,7 @@ void SdlPlatform::Present(Scene* scene) {
     SDL_RenderPresent(sdl_);
     if (observer_) observer_(items);
     renderer_->Sweep(600);
+    if (screenshotRequested_) SaveScreenshotOf(*scene);
     lastDigest_ = digest;
     dirty_ = false;
     ++drawn_;

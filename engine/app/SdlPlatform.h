@@ -18,6 +18,13 @@ union SDL_Event;
 namespace engine {
 
 
+// The window as the player left it, for the next start.
+struct WindowState {
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+};
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -54,10 +61,17 @@ public:
     void SetPresentObserver(std::function<void(const std::vector<DrawItem>&)> observer) { observer_ = std::move(observer); }
     // Shortest time between frames; 0 draws as fast as vsync allows.
     void SetFrameInterval(double seconds) { interval_ = seconds; }
+    // Called when the player resizes the window or switches full screen (F11, Alt+Enter).
+    void SetWindowObserver(std::function<void(const WindowState&)> observer) { windowObserver_ = std::move(observer); }
+    void ToggleFullscreen();
+    bool Fullscreen() const;
 
 private:
     void Handle(const SDL_Event& e, InputState& input, bool& quit);
     void Point(float windowX, float windowY);
+    void HandleKey(const SDL_Event& e, InputState& input);
+    void ReportWindow();
+    void SaveScreenshotOf(Scene& scene);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -75,6 +89,8 @@ private:
     uint64_t drawn_ = 0;
     uint64_t skipped_ = 0;
     std::function<void(const std::vector<DrawItem>&)> observer_;
+    std::function<void(const WindowState&)> windowObserver_;
+    bool screenshotRequested_ = false;
     std::vector<DrawItem> items_;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuietStderr.h"
 
 namespace engine {
 
@@ -19,14 +20,22 @@ SdlAudio::~SdlAudio() { Close(); }
 
 bool SdlAudio::Open() {
     if (open_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool initialised = false, mixing = false;
+    {
+        QuietStderr quiet;  // a machine without a sound card makes ALSA list its search
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (initialised) {
+            Mix_Init(MIX_INIT_OGG);
+            // 2048 frames: about 46 ms, short enough for effects and half the wake-ups of
+            // the mixer thread while the game waits.
+            mixing = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        }
+    }
+    if (!initialised) {
         Log(std::string("no sound: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    // 2048 frames: about 46 ms, short enough for effects and half the wake-ups of the
-    // mixer thread while the game waits.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (!mixing) {
         Log(std::string("no sound: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -11,6 +11,7 @@ struct InputState {
     bool pointerHeld = false;
     Vec2 pointerPosition;
     bool backPressed = false;
+    bool advancePressed = false;  // Space, Enter or the wheel turned down: go on, as a tap would
 };
 
 class Input {
@@ -20,6 +21,7 @@ public:
     static bool GetPointerUp() { return State().pointerReleased; }
     static Vec2 PointerPosition() { return State().pointerPosition; }
     static bool GetBackKeyDown() { return State().backPressed; }
+    static bool GetAdvanceDown() { return State().advancePressed; }
 
     static void Set(const InputState& state);
 };

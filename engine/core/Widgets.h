@@ -22,6 +22,9 @@ public:
     bool preserveAspect = false;
     // Takes pointer events (and so blocks what lies beneath).
     bool raycastTarget = true;
+    // Drawn as a plain box of its colour while it has no sprite. Any other image without
+    // a sprite draws nothing, so a sprite that failed to load never hides the stage.
+    bool box = false;
 };
 
 enum class TextAlign { Left, Center, Right };

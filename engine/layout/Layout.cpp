@@ -184,6 +184,7 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
         img->enabled = Flag(*it, "enabled", true);
         img->preserveAspect = Flag(*it, "preserveAspect", false);
         img->raycastTarget = Flag(*it, "raycast", true);
+        img->box = Flag(*it, "box", false);
     }
     if (auto it = def.find("text"); it != def.end()) {
         auto* t = o.AddComponent<TextLabel>();

@@ -106,8 +106,10 @@ struct Walker {
                 float w = static_cast<float>(sprite->width) * s, h = static_cast<float>(sprite->height) * s;
                 rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
             }
+        } else if (img.box) {
+            item.kind = DrawItem::Kind::Fill;
         } else {
-            item.kind = DrawItem::Kind::Fill;  // an image without a sprite is a plain coloured box
+            return;  // no sprite (perhaps one that failed to load) and no box asked for
         }
         item.dst = rect;
         if (rect.w > 0 && rect.h > 0) out.push_back(item);

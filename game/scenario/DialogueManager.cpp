@@ -298,11 +298,25 @@ Routine DialogueManager::C_Typing(std::string _sentence) {
 
 void DialogueManager::OnFrame() {
     if (!TouchMode()) return;
+    if (engine::Input::GetAdvanceDown()) StartRoutine(C_KeyAdvance(!b_optionMode && !b_commanding && b_readyToClick));
     if (engine::Input::GetPointerDown()) {
-        b_ClickAvailiable = !b_optionMode && !b_commanding && b_readyToClick;
+        // A quick click presses and releases within one frame: when that click was the
+        // hide button's, its press is not the tap that shows the box again.
+        bool hidingClick = boxHiddenFrame_ == engine::CurrentClock().Frame();
+        b_ClickAvailiable = hidingClick || (!b_optionMode && !b_commanding && b_readyToClick);
         mouse_Pos_1 = engine::Input::PointerPosition();
     }
     if (engine::Input::GetPointerUp()) StartRoutine(C_MouseButtonUp());
+}
+
+Routine DialogueManager::C_KeyAdvance(bool _available) {
+    Counted pending(pendingTaps_);
+    co_await Seconds{0.1f};
+    if (_available) {
+        if (!b_optionMode && !b_commanding && b_readyToClick) StartRoutine(C_Talk());
+    } else if (b_dialogueBoxOff) {
+        RemoveDialogueBox(false);
+    }
 }
 
 Routine DialogueManager::C_MouseButtonUp() {
@@ -332,6 +346,7 @@ Routine DialogueManager::C_AutoMode(float _time) {
 }
 
 void DialogueManager::RemoveDialogueBox(bool _remove) {
+    if (_remove) boxHiddenFrame_ = engine::CurrentClock().Frame();
     b_optionMode = _remove;
     b_dialogueBoxOff = _remove;
     float alpha = _remove ? 0.0f : 1.0f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The scenario engine: loads a scenario file, splits it into lines and plays them one
 // at a time (command first, then the speaker's name tag, then the typed sentence),
 // advancing on a tap in touch mode or on a timer in auto mode.
@@ -63,6 +64,8 @@ public:
     engine::Routine C_Typing(std::string _sentence);
     engine::Routine C_AutoMode(float _time);
     engine::Routine C_MouseButtonUp();
+    // Space, Enter or the wheel: a tap on the stage, wherever the pointer is.
+    engine::Routine C_KeyAdvance(bool _available);
     // The script command of a line; its body lives with the command language.
     engine::Routine C_Command(std::string _command);
 
@@ -94,6 +97,7 @@ private:
 
     int loads_ = 0;           // scenarios loaded so far, to tell whether a jump succeeded
     int pendingTaps_ = 0;     // C_MouseButtonUp routines still waiting
+    uint64_t boxHiddenFrame_ = UINT64_MAX;  // the frame the hide button last hid the box
 };
 
 }  // namespace game

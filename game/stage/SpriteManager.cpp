@@ -277,11 +277,26 @@ void SpriteManager::ApplyHeroineSprites(SceneObject& instance, const std::string
     }
     SceneObject* faceObject = instance.Child(0);
     if (Image* face = faceObject ? faceObject->GetComponent<Image>() : nullptr) {
-        if (expression >= 0 && expression < static_cast<int>(faces.size()))
+        if (expression >= 0 && expression < static_cast<int>(faces.size())) {
             face->sprite = faces[expression];
-        else
-            engine::Log(stageName + " 캐릭터의 표정 번호가 잘못되었습니다: " + std::to_string(expression));
+        } else {
+            // Her own first face rather than none: the template carries nobody's art.
+            engine::Log(stageName + " 캐릭터의 표정 번호가 잘못되어 첫 표정으로 출력합니다: " + std::to_string(expression));
+            if (!faces.empty()) face->sprite = faces[0];
+        }
     }
+}
+
+bool SpriteManager::CanDrawHeroine(const std::string& stageName, int pose) const {
+    if (!SpritesOf(stageName).winter) {
+        engine::Log(stageName + "(은)는 히로인의 이름이 아니어서 캐릭터를 출력하지 않습니다.");
+        return false;
+    }
+    if (pose != FRONT && pose != SIDE) {
+        engine::Log(stageName + " 캐릭터의 포즈 " + std::to_string(pose) + "(이)가 잘못되어 출력하지 않습니다.");
+        return false;
+    }
+    return true;
 }
 
 SceneObject* SpriteManager::MakeInstance(const std::string& templateName, SceneObject* parent, const std::string& name,
@@ -299,6 +314,8 @@ SceneObject* SpriteManager::MakeInstance(const std::string& templateName, SceneO
 
 engine::Routine SpriteManager::C_DrawCharacter(std::string _charName, int _pose, int _expression) {
     ClearReadyToClick();
+    // A misspelt name or a wrong pose has no art of its own: nothing is drawn or replaced.
+    if (!CanDrawHeroine(_charName, _pose)) co_return;
     while (b_deleting) co_await engine::NextFrame{};
     engine::Scene* scene = SceneOf(Object());
     Weak<SceneObject> old;
@@ -344,8 +361,7 @@ engine::Routine SpriteManager::C_DrawCharacter(std::string _charName, int _pose,
         StartRoutine(C_DeleteCharacter("oldHeroine", kReplaceFadeOut));
         co_await engine::Seconds{normal ? kNormalHeadStart : kCloseHeadStart};
     }
-    if (SceneObject* now = instance.Get(); now && (_pose == FRONT || _pose == SIDE))
-        ApplyHeroineSprites(*now, _charName, _pose, _expression);
+    if (SceneObject* now = instance.Get()) ApplyHeroineSprites(*now, _charName, _pose, _expression);
     {
         engine::Routine loop = engine::C_TimedLoop(Duration(drawingTime), [group](float f) {
             if (Group* g = group.Get()) g->alpha = engine::Lerp(0, 1, f);

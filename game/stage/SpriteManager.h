@@ -87,7 +87,10 @@ private:
     };
     // The sprite lists of a heroine's stage name; all null for anyone else.
     HeroineSprites SpritesOf(const std::string& stageName) const;
-    // Puts the body and face of a pose; a missing sprite is logged and the template's image kept.
+    // False, logged, for a name that is not a heroine's stage name or a pose other than 0 and 1.
+    bool CanDrawHeroine(const std::string& stageName, int pose) const;
+    // Puts the body and face of a pose; a missing body is logged and the template's image
+    // kept, a face outside her list is logged and her first face shown.
     void ApplyHeroineSprites(engine::SceneObject& instance, const std::string& stageName, int pose, int expression);
     engine::SceneObject* MakeInstance(const std::string& templateName, engine::SceneObject* parent,
                                       const std::string& name, float x);

@@ -109,6 +109,24 @@ TEST_F(RenderFrame, ImagesGroupAlphaMasksAndOrder) {
     EXPECT_TRUE(Near(At(s, 360, 290), half, 4));
 }
 
+TEST_F(RenderFrame, AnImageWithoutASpriteDrawsNothingUnlessItAsksForABox) {
+    // A full-screen image whose sprite failed to load must not hide the stage behind it.
+    SceneObject& missing = *app.scene().Root().AddChild("Missing");
+    missing.size = {1920, 1080};
+    missing.AddComponent<Image>()->sprite = nullptr;
+    SDL_Surface* s = RenderOffscreen(app.scene());
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(Near(At(s, 5, 5), kBlue));
+    EXPECT_TRUE(Near(At(s, 1560, 290), {255, 0, 0}));
+    // The same image asking for a box covers everything in its colour.
+    Image& img = *missing.GetComponent<Image>();
+    img.box = true;
+    img.color = {0, 0, 0, 1};
+    s = RenderOffscreen(app.scene());
+    EXPECT_TRUE(Near(At(s, 5, 5), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(s, 1560, 290), {0, 0, 0}));
+}
+
 TEST_F(RenderFrame, KoreanLabelWrapsInsideItsBox) {
     SDL_Surface* s = RenderOffscreen(app.scene());
     ASSERT_TRUE(s);
@@ -306,10 +324,14 @@ TEST_F(RenderFrame, SliderFillAndHandleFollowTheValue) {
     auto* s = slider->AddComponent<Slider>();
     SceneObject* fill = slider->AddChild("Fill");
     fill->size = {400, 40};
-    fill->AddComponent<Image>()->color = {0, 1, 0, 1};
+    auto* fillImage = fill->AddComponent<Image>();
+    fillImage->color = {0, 1, 0, 1};
+    fillImage->box = true;
     SceneObject* handle = slider->AddChild("Handle");
     handle->size = {20, 60};
-    handle->AddComponent<Image>()->color = {1, 0, 0, 1};
+    auto* handleImage = handle->AddComponent<Image>();
+    handleImage->color = {1, 0, 0, 1};
+    handleImage->box = true;
     struct Case {
         float value;
         int fillEnd;  // first canvas column past the fill

@@ -135,7 +135,9 @@ TEST(Window, XdotoolPressAndReleaseReachTheCanvas) {
         SceneObject* target = root.AddChild("Target");
         target->localPosition = {540, 240, 0};  // centre at canvas (1500, 300)
         target->size = {200, 100};
-        target->AddComponent<Image>()->color = {1, 0, 0, 1};
+        auto* image = target->AddComponent<Image>();
+        image->color = {1, 0, 0, 1};
+        image->box = true;
         auto* clicks = target->AddComponent<Clicks>();
         target->AddComponent<Button>()->AddListener([clicks] { ++clicks->clicked; });
 

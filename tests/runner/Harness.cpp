@@ -37,7 +37,7 @@ RunResult RunGame(std::vector<std::string> args, const std::string& script) {
     }
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
-    auto cl = app::ParseCommandLine(static_cast<int>(raw.size()), raw.data(), app::kRunFlags);
+    auto cl = app::ParseCommandLine(static_cast<int>(raw.size()), raw.data(), app::kRunCommand);
     RunResult result;
     result.status = app::RunHeadless(cl);
     if (auto log = engine::ReadWholeFile(work + "/log.txt")) {
@@ -74,7 +74,7 @@ LiveRun::LiveRun(std::vector<std::string> args) {
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
-    auto cl = app::ParseCommandLine(static_cast<int>(raw.size()), raw.data(), app::kRunFlags);
+    auto cl = app::ParseCommandLine(static_cast<int>(raw.size()), raw.data(), app::kRunCommand);
     app::RunOptions options;
     auto error = app::ParseRunOptions(cl, options);
     EXPECT_FALSE(error) << *error;

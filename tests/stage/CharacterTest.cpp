@@ -34,12 +34,6 @@ TEST(Character, DrawUsesTheSettingsAndTheHeroinesSprites) {
     EXPECT_EQ(d->expression, 2);
     EXPECT_EQ(d->posX, 120.0f);
 
-    // Anyone else, or another pose, keeps the template's images.
-    s.RunToEnd(s.Start(s.sm->C_DrawCharacter("반장", 0, 0)));
-    s.RunToEnd(s.Start(s.sm->C_DrawCharacter("루리", 2, 0)));
-    EXPECT_EQ(StageFixture::Sprite(s.Find("반장")), "Sprites/template_body");
-    EXPECT_EQ(StageFixture::Face(s.Find("루리")), "Sprites/template_face");
-
     s.sm->DistanceSetting(5);
     EXPECT_EQ(s.sm->distance, 5);
     s.sm->ResetDrawingSetting();
@@ -179,11 +173,16 @@ TEST(Character, ContentFaultsAreLoggedAndNeverHoldTheStage) {
         const char* body;
         const char* face;
     };
+    // Nobody is drawn in the template's own images: a wrong name or pose draws nothing,
+    // a wrong face shows the heroine's own first face.
     for (Case c : {Case{"far", "지유", 2, 0, 0, "지유 캐릭터는 거리 2(으)로 출력할 수 없습니다.", "", ""},
-                   Case{"face index", "루리", 1, 0, 7, "루리 캐릭터의 표정 번호가 잘못되었습니다: 7", "Sprites/rl_winter_0",
-                        "Sprites/template_face"},
-                   Case{"negative face", "루리", 1, 1, -1, "루리 캐릭터의 표정 번호가 잘못되었습니다: -1",
-                        "Sprites/rl_winter_1", "Sprites/template_face"},
+                   Case{"misspelt name", "지우", 1, 0, 1, "지우(은)는 히로인의 이름이 아니어서 캐릭터를 출력하지 않습니다.", "", ""},
+                   Case{"an extra's name", "반장", 1, 0, 0, "반장(은)는 히로인의 이름이 아니어서 캐릭터를 출력하지 않습니다.", "", ""},
+                   Case{"pose", "루리", 1, 2, 1, "루리 캐릭터의 포즈 2(이)가 잘못되어 출력하지 않습니다.", "", ""},
+                   Case{"face index", "한나", 1, 0, 9, "한나 캐릭터의 표정 번호가 잘못되어 첫 표정으로 출력합니다: 9",
+                        "Sprites/hn_winter_0", "Sprites/hn_face_front_0"},
+                   Case{"negative face", "루리", 1, 1, -1, "루리 캐릭터의 표정 번호가 잘못되어 첫 표정으로 출력합니다: -1",
+                        "Sprites/rl_winter_1", "Sprites/rl_face_side_0"},
                    Case{"short winter list", "한나", 1, 1, 1, "한나 캐릭터의 몸 스프라이트가 부족합니다. 포즈: 1",
                         "Sprites/template_body", "Sprites/hn_face_side_1"}}) {
         StageFixture s;
@@ -194,6 +193,19 @@ TEST(Character, ContentFaultsAreLoggedAndNeverHoldTheStage) {
         EXPECT_TRUE(log.Contains(c.message)) << c.what;
         EXPECT_EQ(StageFixture::Sprite(s.Find(c.name)), c.body) << c.what;
         EXPECT_EQ(StageFixture::Face(s.Find(c.name)), c.face) << c.what;
+        if (!*c.body) {
+            EXPECT_EQ(s.sm->characters->ChildCount(), 0) << c.what;
+        }
+    }
+
+    // A wrong pose for a heroine already on stage leaves her as she stands.
+    {
+        StageFixture s;
+        s.RunToEnd(s.Start(s.sm->C_DrawCharacter("루리", 0, 1)));
+        s.RunToEnd(s.Start(s.sm->C_DrawCharacter("루리", 2, 1)));
+        EXPECT_EQ(StageFixture::Face(s.Find("루리")), "Sprites/rl_face_front_1");
+        EXPECT_EQ(StageFixture::Alpha(s.Find("루리")), 1.0f);
+        EXPECT_EQ(s.sm->characters->ChildCount(), 1);
     }
 
     // Far away with someone already on stage: she stays, under her own name.
