@@ -1,5 +1,7 @@
 #include "game/screens/OnClickAlbum.h"
 
+#include "engine/assets/ResourceLoader.h"
+#include "engine/base/Log.h"
 #include "engine/layout/FieldVisitor.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -8,6 +10,7 @@ namespace game {
 void OnClickAlbum::Fields(engine::FieldVisitor& v) {
     v.Ref("fullScreenShot", fullScreenShot);
     v.Field("sprite", sprite);
+    v.Field("picture", picture);
 }
 
 void OnClickAlbum::OnCreate() {
@@ -24,7 +27,9 @@ void OnClickAlbum::OnClickAlbumImage() {
     auto* image = Object().GetComponent<engine::Image>();
     if (image && !image->enabled) return;
     auto* view = fullScreenShot ? fullScreenShot->GetComponent<engine::Image>() : nullptr;
-    if (view) view->sprite = sprite;
+    engine::Sprite shown = picture.empty() ? nullptr : engine::ResourceLoader::LoadSprite(picture);
+    if (!picture.empty() && !shown) engine::Log("album: missing picture " + picture + "; the thumbnail is shown instead");
+    if (view) view->sprite = shown ? shown : sprite;
     if (fullScreenShot) fullScreenShot->SetActive(true);
 }
 
