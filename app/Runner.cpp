@@ -23,6 +23,7 @@
 #include "game/GameRegistry.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/common/TextTable.h"
+#include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/DataManager.h"
 
@@ -104,6 +105,7 @@ const CommandSpec kRunCommand = {
         {"log", "FILE", "write the frame-stamped debug log here (default: standard output)"},
         {"dump", "FILE", "write the final state dump here"},
         {"days", "N", "end once the day reaches N and the game waits"},
+        {"choose", "first|random|N", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, or box N when enabled"},
     }};
 
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
@@ -142,6 +144,12 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
         if (!days || *days < 0 || *days > 1000000) return "--days needs a whole number of days";
         out.days = static_cast<int>(*days);
     }
+    if (cl.Has("choose")) {
+        out.choose = cl.Get("choose");
+        auto n = game::ParseInt(out.choose);
+        if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0))
+            return "--choose needs first, random or a box number";
+    }
     out.script = cl.Get("script");
     out.autoplay = cl.Has("autoplay");
     out.log = cl.Get("log");
@@ -172,6 +180,9 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
             a.y = static_cast<float>(*y);
         } else if (a.verb == "click") {
             if (words.size() != 2) return where + "click needs a NAME";
+            a.text = words[1];
+        } else if (a.verb == "click-on") {
+            if (words.size() != 2 || words[1].find('.') == std::string::npos) return where + "click-on needs CLASS.METHOD";
             a.text = words[1];
         } else if (a.verb == "slide") {
             auto v = number(2);
@@ -271,6 +282,7 @@ bool Runner::Start() {
     options.buildList = GameBuildList();
     app_ = std::make_unique<engine::App>(platform_, options);
     engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
+    chooser_.seed(options_.seed);
     for (auto& p : options_.prefs) {
         if (p.type == 'i') engine::PreferenceStore::SetInt(p.key, *game::ParseInt(p.value));
         else if (p.type == 'f') engine::PreferenceStore::SetFloat(p.key, static_cast<float>(*Number(p.value)));
@@ -316,6 +328,7 @@ bool Runner::Frame() {
         auto* dialogue = game::DialogueManager::Find(scene);
         auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
         if (dialogue && dialogue->WaitingForPlayer()) platform_.QueueTap(kScreenCentre);
+        else if (engine::SceneObject* box = ChoiceToTap()) platform_.QueueTap(engine::CanvasCentre(*box));
         else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr)
             platform_.QueueTap(engine::CanvasCentre(*button));
     }
@@ -346,6 +359,47 @@ bool Runner::DaysReached() {
     auto* dialogue = game::DialogueManager::Find(scene);
     auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
     return (dialogue && dialogue->WaitingForPlayer()) || (nextDay && nextDay->WaitingButton());
+}
+
+engine::SceneObject* Runner::ChoiceToTap() {
+    auto* choices = game::ChoiceController::Find();
+    if (!choices || !choices->WaitingForTap()) return nullptr;
+    engine::Scene* scene = app_->CurrentScene();
+    engine::SceneObject* container = scene ? scene->Find("Choices") : nullptr;
+    if (!container) return nullptr;
+    std::vector<engine::SceneObject*> boxes, enabled;
+    for (auto& child : container->Children()) {
+        boxes.push_back(child.get());
+        auto* button = child->GetComponent<engine::Button>();
+        if (child->ActiveSelf() && !child->IsDestroyPending() && button && button->interactable)
+            enabled.push_back(child.get());
+    }
+    if (enabled.empty()) return nullptr;
+    if (options_.choose == "random")
+        return enabled[std::uniform_int_distribution<size_t>(0, enabled.size() - 1)(chooser_)];
+    if (auto n = game::ParseInt(options_.choose); n && *n < static_cast<int>(boxes.size()))
+        if (std::find(enabled.begin(), enabled.end(), boxes[static_cast<size_t>(*n)]) != enabled.end())
+            return boxes[static_cast<size_t>(*n)];
+    return enabled.front();
+}
+
+// A tap through the normal input path, so groups, covers and disabled buttons count as for a player.
+bool Runner::ClickOn(const std::string& handler, int line) {
+    engine::Scene* scene = app_->CurrentScene();
+    engine::SceneObject* target = nullptr;
+    if (scene)
+        engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
+            if (target || !o.ActiveInHierarchy() || o.IsDestroyPending()) return;
+            auto* button = o.GetComponent<engine::Button>();
+            if (button && std::find(button->handlers.begin(), button->handlers.end(), handler) != button->handlers.end())
+                target = &o;
+        });
+    if (!target) {
+        std::fprintf(stderr, "bomnal run: script line %d: no active button calls %s\n", line, handler.c_str());
+        return true;
+    }
+    engine::Vec2 centre = engine::CanvasCentre(*target);
+    return Tap(centre.x, centre.y);
 }
 
 bool Runner::RunFor(double seconds) {
@@ -393,6 +447,7 @@ bool Runner::Do(const ScriptAction& a) {
         engine::Vec2 centre = engine::CanvasCentre(*object);
         return Tap(centre.x, centre.y);
     }
+    if (a.verb == "click-on") return ClickOn(a.text, a.line);
     if (a.verb == "slide") {
         // An active object first; a slider on a closed panel still takes the value.
         engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;

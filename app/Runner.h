@@ -5,12 +5,21 @@
 //   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
 //              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
 //              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N]
+//              [--choose first|random|N]
+//
+// With --autoplay, a choice list that takes taps gets one on an enabled box: the first
+// (default), a seeded random one, or box N when it is enabled (else the first enabled).
+//
+// Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
+// CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
+// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, quit.
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,11 +50,12 @@ struct RunOptions {
     std::string log;   // empty: standard output
     std::string dump;  // empty: none
     int days = -1;     // end once `day` reaches this and the game waits (none when negative)
+    std::string choose = "first";  // first, random or a box index
 };
 
 struct ScriptAction {
     int line = 0;
-    std::string verb;  // wait press release tap quick-tap click slide key (back, advance) until until-ready shot dump quit
+    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump quit
     std::string text;  // a name, a file, a log text or a key
     double number = 0;
     float x = 0, y = 0;
@@ -89,6 +99,9 @@ private:
     bool Tap(float x, float y);
     void WatchProgress();
     bool DaysReached();
+    // The box autoplay taps on a choice list that waits for one, or null.
+    engine::SceneObject* ChoiceToTap();
+    bool ClickOn(const std::string& handler, int line);
 
     RunOptions options_;
     engine::HeadlessPlatform platform_;
@@ -104,6 +117,7 @@ private:
     // The stuck watch: what last changed, and when.
     std::string lastSignature_;
     double lastProgress_ = 0;
+    std::mt19937_64 chooser_;  // its own source, so --choose leaves the game's rolls alone
 };
 
 // Parses the command line and script, runs, returns the exit status.

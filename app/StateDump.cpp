@@ -70,6 +70,8 @@ json ObjectJson(engine::SceneObject& o) {
     else if (auto* slider = o.GetComponent<engine::Slider>()) j["interactable"] = slider->interactable;
     else if (group) j["interactable"] = group->interactable;
     if (auto* slider = o.GetComponent<engine::Slider>()) j["value"] = slider->Value();
+    if (auto* button = o.GetComponent<engine::Button>())
+        j["button"] = {{"interactable", button->interactable}, {"onClick", button->handlers}};
     if (auto* audio = o.GetComponent<engine::AudioChannel>())
         j["audio"] = {{"clip", engine::NameOf(audio->clip)}, {"volume", audio->Volume()}, {"loop", audio->loop},
                       {"playing", audio->IsPlaying()}};

@@ -3,6 +3,9 @@
 #include "engine/layout/BehaviourRegistry.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
+#include "game/play/ChoiceBox.h"
+#include "game/play/ChoiceController.h"
+#include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/screens/AlbumController.h"
 #include "game/screens/Logo.h"
@@ -14,7 +17,10 @@
 #include "game/screens/TitleBgmController.h"
 #include "game/screens/TitleFadeIn.h"
 #include "game/sound/SoundManager.h"
+#include "game/stage/CameraShakeController.h"
 #include "game/stage/CharacterOutputData.h"
+#include "game/stage/DialogueCellphoneController.h"
+#include "game/stage/EmoticonController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
@@ -66,7 +72,18 @@ void RegisterGameBehaviours() {
     RegisterClass<DialogueManager>("DialogueManager")
         .Method("Talk", &DialogueManager::Talk)
         .Method("RemoveDialogueBox", &DialogueManager::RemoveDialogueBox)
-        .Method("GetDialogue", &DialogueManager::GetDialogue);
+        .Method("GetDialogue", &DialogueManager::GetDialogue)
+        .Method("Skip", &DialogueManager::Skip);
+    RegisterClass<CameraShakeController>("CameraShakeController").Method("Shake", &CameraShakeController::Shake);
+    RegisterClass<EmoticonController>("EmoticonController");
+    RegisterClass<DialogueCellphoneController>("DialogueCellphoneController");
+    // Choices and stats.
+    RegisterClass<StatController>("StatController").Method("StatChangeText", &StatController::StatChangeText);
+    RegisterClass<ChoiceController>("ChoiceController")
+        .Method("WritingChoiceData", &ChoiceController::WritingChoiceData)
+        .Method("TestSetChoiceData", &ChoiceController::TestSetChoiceData)
+        .Method("TestOutputChoiceData", &ChoiceController::TestOutputChoiceData);
+    RegisterClass<ChoiceBox>("ChoiceBox").Method("OnClickChoiceBox", &ChoiceBox::OnClickChoiceBox);
 
     // Logo, title, menu, quit box and album.
     RegisterClass<Logo>("Logo");

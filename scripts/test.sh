@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the build and the test runs alike.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOMNAL_WERROR=ON
 cmake --build build-ci -j "$jobs"

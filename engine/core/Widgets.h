@@ -66,7 +66,12 @@ public:
     Sprite pressedSprite;
     bool pressed = false;  // held down by the pointer right now
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
+    void RemoveAllListeners() {
+        listeners_.clear();
+        handlers.clear();
+    }
+    // "Class.Method" of each handler a layout bound, in order: for dumps and scripts.
+    std::vector<std::string> handlers;
     void Click();
 
 private:

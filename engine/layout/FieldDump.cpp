@@ -30,6 +30,11 @@ public:
         auto& paths = out[n] = nlohmann::json::array();
         for (auto* o : list) paths.push_back(o ? nlohmann::json(o->Path()) : nlohmann::json());
     }
+    void Record(const char* n, const std::function<void(FieldVisitor&)>& fields) override {
+        DumpVisitor inner;
+        fields(inner);
+        out[n] = std::move(inner.out);
+    }
 
 protected:
     bool Binding() const override { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 // One declaration of a behaviour's fields serves both directions: layouts set them
 // (values and scene references by object path) and state dumps read them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // A scene object by path.
     virtual void Ref(const char* name, SceneObject*& object) = 0;
     virtual void Ref(const char* name, std::vector<SceneObject*>& objects) = 0;
+    // A record of fields nested under one name: dumps show it as an object; layouts leave it.
+    virtual void Record(const char* name, const std::function<void(FieldVisitor&)>& fields) {}
 
     // A component of the object at a path; the object must carry one.
     template <class T>

@@ -311,9 +311,11 @@ void Builder::Finish() {
                     if (auto* t = weak.Get()) fn(*find(*t), json(v));
                 });
             } else {
-                h.object->GetComponent<Button>()->AddListener([weak, find, fn, arg] {
+                auto* button = h.object->GetComponent<Button>();
+                button->AddListener([weak, find, fn, arg] {
                     if (auto* t = weak.Get()) fn(*find(*t), arg);
                 });
+                button->handlers.push_back(method);
             }
         }
     }

@@ -10,7 +10,7 @@ std::vector<StatUnit> SplitStatUnits(std::string_view units) {
         if (unit.empty()) continue;
         auto underscore = unit.rfind('_');
         if (underscore == std::string::npos) {
-            out.push_back({unit, std::nullopt});
+            out.push_back({unit, std::nullopt, false});
             continue;
         }
         out.push_back({unit.substr(0, underscore), ParseInt(unit.substr(underscore + 1))});

@@ -27,6 +27,7 @@ bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name
 struct StatUnit {
     std::string stat;
     std::optional<int> amount;  // none when the text after the last '_' is no integer
+    bool separated = true;      // false for a unit without '_' (all of it is the stat)
 };
 
 // "stat_amount/stat_amount…", empty units skipped.

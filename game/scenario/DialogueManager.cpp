@@ -144,6 +144,12 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }
 
+void DialogueManager::GoOnToNextLine() {
+    nowIndex += 1;
+    b_readyToClick = true;
+    StartRoutine(C_Talk());
+}
+
 void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;
@@ -196,7 +202,9 @@ Routine DialogueManager::C_Talk() {
         // instead of holding the scenario on a line that every tap replays.
         const CommandKeyword id = ParseScriptCommand(command).id;
         const bool heldByMissingPart = (id == CommandKeyword::Choice || id == CommandKeyword::Gatcha) && !CommandTargetBuilt(id);
-        if (!heldByMissingPart && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
+        // A choice list that could not be put up left the engine free: the line passes.
+        const bool choiceLetGo = id == CommandKeyword::Choice && !b_commanding;
+        if (!heldByMissingPart && !choiceLetGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
                                    Contains(command, "선택지출력") || Contains(command, "메시지"))) {
             if (Contains(command, "메시지")) {
                 nowIndex += 1;

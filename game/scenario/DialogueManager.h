@@ -58,6 +58,9 @@ public:
     void LoadDialogue(std::string _path, int _index);
     void Talk();
     void RemoveDialogueBox(bool _remove);
+    // An overlay that ended without a jump (a choice that led nowhere) lets the scenario
+    // go on with the line after the one that opened it.
+    void GoOnToNextLine();
 
     engine::Routine C_Talk();
     engine::Routine C_Talker(std::string _charName);
@@ -68,6 +71,9 @@ public:
     engine::Routine C_KeyAdvance(bool _available);
     // The script command of a line; its body lives with the command language.
     engine::Routine C_Command(std::string _command);
+    // Fast skip to the scenario's last line with the stage rebuilt (DialogueSkip.cpp).
+    void Skip();
+    engine::Routine C_NewSkip();
 
     // The modes that script commands switch.
     bool CinematicMode() const { return b_cinematicMode; }

@@ -79,17 +79,7 @@ float CommandFloat(std::string_view text) {
 bool CommandTargetBuilt(CommandKeyword id) {
     using K = CommandKeyword;
     switch (id) {
-        case K::DrawSD:
-        case K::RemoveSD:
-        case K::DrawExtra:
-        case K::OpenPhone:
-        case K::ClosePhone:
-        case K::PhoneMessage:
-        case K::Choice:
-        case K::Gatcha:
-        case K::ShakeHorizontal:
-        case K::ShakeVertical:
-        case K::Emoticon: return false;
+        case K::Gatcha: return false;
         default: return true;
     }
 }

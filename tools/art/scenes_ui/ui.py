@@ -262,6 +262,18 @@ def plain_button(pressed):
     return s
 
 
+def choice_box(pressed):
+    """A wide paper bar for one choice: its text centred, its conditions at the right end."""
+    s = Svg(1200, 132)
+    K.pill_button(s, 8, 6, 1184, 110, pressed, face=K.PAPER, rim=K.PINK, lip=K.PINK_DARK, r=40)
+    for cx, cy, rr, rot in ((52, 58, 16, -70), (84, 40, 10, -40)):
+        K.flower(s, cx, cy + (6 if pressed else 0), rr, P.BLOSSOM, P.BLOSSOM_DEEP, line="#e79aae", rot=rot)
+    # a soft divider in front of the condition column
+    s.add('<path d="M%d,%d V%d" stroke="%s" stroke-width="3" stroke-dasharray="3 9" stroke-linecap="round" opacity="0.7"/>' % (
+        930, 30 + (6 if pressed else 0), 92 + (6 if pressed else 0), K.PINK_DARK))
+    return s
+
+
 # ---------------------------------------------------------------- sliders
 
 def slider_track():
@@ -647,6 +659,8 @@ def sprites():
         "btn_next_day_pressed": lambda: next_day_button(True),
         "btn_plain": lambda: plain_button(False),
         "btn_plain_pressed": lambda: plain_button(True),
+        "choice_box": lambda: choice_box(False),
+        "choice_box_pressed": lambda: choice_box(True),
         "slider_track": slider_track,
         "slider_fill": slider_fill,
         "slider_knob": slider_knob,
