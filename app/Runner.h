@@ -101,12 +101,15 @@ private:
     bool DaysReached();
     // The box autoplay taps on a choice list that waits for one, or null.
     engine::SceneObject* ChoiceToTap();
+    // The title's start button for autoplay, or null; ends the run back at the title.
+    engine::SceneObject* StartToTap();
     bool ClickOn(const std::string& handler, int line);
 
     RunOptions options_;
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::App> app_;
     std::optional<int> status_;
+    bool playedGame_ = false;  // autoplay has been in the game scene
     FILE* log_ = nullptr;
     bool ownsLog_ = false;
     int sink_ = 0;
