@@ -25,11 +25,14 @@ public:
     virtual void Present(Scene* scene) {}
     // Seconds since some fixed moment, for the real frame time.
     virtual double RealTime() = 0;
+    // True once each time the app was sent to the background since the last call.
+    virtual bool TakeBackgrounded() { return false; }
     // Phones take the requested screen; on desktop the window the player chose (size,
     // full screen or not) wins, so the request is only recorded.
     virtual void RequestScreen(const ScreenRequest& request) { lastScreenRequest_ = request; }
     const std::optional<ScreenRequest>& LastScreenRequest() const { return lastScreenRequest_; }
     virtual bool IsPhone() const { return false; }
+
 
 protected:
     std::optional<ScreenRequest> lastScreenRequest_;
@@ -48,12 +51,20 @@ public:
     void QueueBack();
     void QueueAdvance();
     void QueueQuit() { quit_ = true; }
+    // The app goes to the background before the next frame, as a phone sends it.
+    void QueueBackground() { background_ = true; }
+    bool TakeBackgrounded() override {
+        bool b = background_;
+        background_ = false;
+        return b;
+    }
 
 private:
     InputState next_;
     bool held_ = false;
     Vec2 position_;
     bool quit_ = false;
+    bool background_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveSet.h"
 #include "game/calendar/DateController.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
@@ -217,13 +218,22 @@ void NextDayManager::GetRandomEventJsonData() {
         RandomEventSaveFile fresh;
         RandomEventSaveFile::Write(fresh);
     }
-    auto text = engine::ReadWholeFile(path);
+    auto text = engine::SaveSet::Read(path);
     auto record = text ? engine::FromJson<RandomEventSaveFile>(*text) : std::nullopt;
     if (!record) {
         // Keep what may be recoverable instead of overwriting it at the next save.
         std::string aside = engine::MoveAside(path, ".damaged");
-        Log("랜덤 이벤트 저장 파일이 손상되어 " + aside + " 로 옮겼습니다.");
+        if (aside.empty())
+            Log("랜덤 이벤트 저장 파일이 손상되었지만 옮기지 못해 그 자리에 두었습니다: " + path);
+        else
+            Log("랜덤 이벤트 저장 파일이 손상되어 " + aside + " 로 옮겼습니다.");
         record = RandomEventSaveFile{};
+    }
+    // An index outside the pool (edited or damaged) would stop random events for good.
+    int size = static_cast<int>(record->savedRandomEvent.size());
+    if (record->index < 0 || record->index > size) {
+        Log("랜덤 이벤트 저장 파일의 index " + std::to_string(record->index) + "가 범위를 벗어나 고쳤습니다.");
+        record->index = record->index < 0 ? 0 : size;
     }
     randomEventSaveFile = std::move(*record);
 }
@@ -292,6 +302,7 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
         co_await C_OutputNextButton(true);
         co_return;
     }
+    newDayLoaded_ = true;
     if (dialogueManager) {
         dialogueManager->b_optionMode = false;
         dialogueManager->b_readyToClick = true;
@@ -302,13 +313,28 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
 
 void NextDayManager::OnClickNextDayButton() { StartRoutine(C_OnClickNextDayButton()); }
 
+namespace {
+// Holds the preference writes for the change of day; let go however the routine ends.
+struct DayChangeHold {
+    DayChangeHold() { PreferenceStore::HoldWrites(true); }
+    ~DayChangeHold() { Release(); }
+    void Release() { PreferenceStore::HoldWrites(false); }
+};
+}  // namespace
+
+// Nothing of the new day (its date, route positions, scenario) reaches the disk before it
+// is saved whole, once its scenario has started: a kill loses at most the day being played.
 engine::Routine NextDayManager::C_OnClickNextDayButton() {
     if (b_NextButtonClick) co_return;
     b_NextButtonClick = true;
+    DayChangeHold hold;
+    newDayLoaded_ = false;
     auto& data = DataManager::GetInstance();
-    data.day += WeekdayIsSaturday(data.day) ? 2 : 1;
+    data.day = DataManager::AdvancedDay(data.day, WeekdayIsSaturday(data.day) ? 2 : 1);
     co_await StartRoutine(C_FindNextScene());
     co_await StartRoutine(C_OutputNextButton(false));
+    hold.Release();
+    if (newDayLoaded_) DataManager::GetInstance().SaveData();
     b_NextButtonClick = false;
 }
 

@@ -69,6 +69,7 @@ private:
     const std::vector<std::string>& DateLines();
 
     std::vector<std::string> dateLines_;  // dateData split once
+    bool newDayLoaded_ = false;           // the change of day reached its new scenario
 };
 
 }  // namespace game
