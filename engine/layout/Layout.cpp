@@ -147,6 +147,16 @@ public:
         v = ResourceLoader::LoadClip(path);
         if (!v) Log("missing clip " + path);
     }
+    void Field(const char* n, std::vector<Clip>& v) override {
+        std::vector<std::string> paths;
+        Plain(n, paths);
+        if (!fields_.contains(n)) return;
+        v.clear();
+        for (auto& p : paths) {
+            v.push_back(ResourceLoader::LoadClip(p));
+            if (!v.back()) Log("missing clip " + p);
+        }
+    }
     void Ref(const char* n, SceneObject*& o) override {
         std::string path;
         Plain(n, path);
