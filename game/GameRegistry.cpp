@@ -3,12 +3,19 @@
 #include "engine/layout/BehaviourRegistry.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
+#include "game/play/AbilityCellphoneController.h"
+#include "game/play/AbilityController.h"
 #include "game/play/ChoiceBox.h"
 #include "game/play/ChoiceController.h"
+#include "game/play/Gatcha.h"
+#include "game/play/GatchaController.h"
 #include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/stage/CameraShakeController.h"
 #include "game/stage/CharacterOutputData.h"
+#include "game/stage/DialogueCellphoneController.h"
+#include "game/stage/EmoticonController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
@@ -48,7 +55,11 @@ void RegisterGameBehaviours() {
     RegisterClass<DialogueManager>("DialogueManager")
         .Method("Talk", &DialogueManager::Talk)
         .Method("RemoveDialogueBox", &DialogueManager::RemoveDialogueBox)
-        .Method("GetDialogue", &DialogueManager::GetDialogue);
+        .Method("GetDialogue", &DialogueManager::GetDialogue)
+        .Method("Skip", &DialogueManager::Skip);
+    RegisterClass<CameraShakeController>("CameraShakeController").Method("Shake", &CameraShakeController::Shake);
+    RegisterClass<EmoticonController>("EmoticonController");
+    RegisterClass<DialogueCellphoneController>("DialogueCellphoneController");
     // Choices and stats.
     RegisterClass<StatController>("StatController").Method("StatChangeText", &StatController::StatChangeText);
     RegisterClass<ChoiceController>("ChoiceController")
@@ -56,6 +67,15 @@ void RegisterGameBehaviours() {
         .Method("TestSetChoiceData", &ChoiceController::TestSetChoiceData)
         .Method("TestOutputChoiceData", &ChoiceController::TestOutputChoiceData);
     RegisterClass<ChoiceBox>("ChoiceBox").Method("OnClickChoiceBox", &ChoiceBox::OnClickChoiceBox);
+    // The abilities: the info box, the phone and the draw.
+    RegisterClass<AbilityController>("AbilityController")
+        .Method("GenerateInfoBox", &AbilityController::GenerateInfoBox)
+        .Method("TestAbility", &AbilityController::TestAbility);
+    RegisterClass<AbilityCellphoneController>("AbilityCellphoneController")
+        .Method("OpenCellphone", &AbilityCellphoneController::OpenCellphone)
+        .Method("CloseCellphone", &AbilityCellphoneController::CloseCellphone);
+    RegisterClass<GatchaController>("GatchaController").Method("TestRunGatcha", &GatchaController::TestRunGatcha);
+    RegisterClass<Gatcha>("Gatcha");
 }
 
 }  // namespace game

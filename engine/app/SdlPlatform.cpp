@@ -53,6 +53,9 @@ bool SdlPlatform::Open(const WindowOptions& options) {
     // Touch arrives as finger events; the mouse copies SDL makes of them are dropped.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Blocking on pause would stop the loop before it hears of the background, and so
+    // before it saves; paused frames draw nothing anyway.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     // The software renderer writes straight into the window's surface instead of
     // through a GL texture, which costs milliseconds per frame.
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string(driver) == "software")
@@ -112,7 +115,13 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
         case SDL_APP_TERMINATING:  // the phone ends the app: quit callbacks still save
             quit = true;
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            background_ = true;
+            break;
         case SDL_WINDOWEVENT:
+            // A minimised window is as good as gone on many desktops: save as for the background.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) background_ = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 dirty_ = true;

@@ -1,11 +1,16 @@
 #include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
 #include "game/calendar/DateController.h"
 #include "game/play/ChoiceController.h"
+#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
+#include "game/stage/CameraShakeController.h"
+#include "game/stage/DialogueCellphoneController.h"
+#include "game/stage/EmoticonController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
 
@@ -22,9 +27,26 @@ constexpr float kDeleteTime = 0.75f;
 constexpr float kMoveSpeed = 200;
 constexpr float kDemoRemoveTime = 2;
 constexpr float kDemoPause = 1.5f;
+constexpr float kSDTime = 0.5f;
 
 // Commands whose part of the game is not in place yet: logged, and they end like any
 // other command so the scenario is never held.
+
+// A controller the commands find by its scene object's name; a scene without it is a
+// content error, logged so the line goes on without the effect.
+template <class T>
+T* SceneController(const engine::SceneObject& self, const char* name) {
+    engine::Scene* scene = self.GetScene();
+    engine::SceneObject* o = scene ? scene->Find(name) : nullptr;
+    T* controller = o ? o->GetComponent<T>() : nullptr;
+    if (!controller) engine::Log(std::string(name) + " 오브젝트를 찾을 수 없습니다");
+    return controller;
+}
+
+engine::Routine ShakeOf(CameraShakeController& shake, bool vertical, const std::vector<std::string>& a) {
+    float intensity = CommandFloat(a[0]), duration = CommandFloat(a[1]), cycle = CommandFloat(a[2]);
+    return vertical ? shake.C_CamerShake_Ver(intensity, duration, cycle) : shake.C_CamerShake_Hor(intensity, duration, cycle);
+}
 
 void SetGroupAlpha(engine::SceneObject* o, float alpha) {
     if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
@@ -47,8 +69,6 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
         engine::Log("명령어에 괄호가 없습니다: " + _command);
     } else if (c.id != K::Unknown && n < static_cast<size_t>(ArgumentsRead(c.id))) {
         engine::Log("명령어의 인자가 부족합니다: " + _command);
-    } else if (!CommandTargetBuilt(c.id)) {
-        engine::Log("아직 준비되지 않은 명령어입니다: " + _command);
     } else {
         switch (c.id) {
             case K::Scenario:
@@ -67,6 +87,8 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
                 break;
             case K::FadeBackground: co_await StartRoutine(SpriteManager::GetInstance().C_FadeBackground(kDarkenTime)); break;
             case K::UndoBackground: co_await StartRoutine(SpriteManager::GetInstance().C_UndoBackground(kDarkenTime)); break;
+            case K::DrawSD: co_await StartRoutine(SpriteManager::GetInstance().C_DrawSD(a[0], kSDTime)); break;
+            case K::RemoveSD: co_await StartRoutine(SpriteManager::GetInstance().C_RemoveSD(kSDTime)); break;
             case K::Transition: {
                 int speed = CommandInt(a[1]);
                 int direction = CommandInt(a[2]);
@@ -85,6 +107,7 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
                 else
                     engine::Log("캐릭터출력 명령어에 제대로 입력되지 않았습니다.");
                 break;
+            case K::DrawExtra: co_await StartRoutine(SpriteManager::GetInstance().C_DrawExtra(a[0])); break;
             case K::DeleteCharacter:
                 if (n == 1) co_await StartRoutine(SpriteManager::GetInstance().C_DeleteCharacter(a[0], kDeleteTime));
                 else if (n == 2) co_await StartRoutine(SpriteManager::GetInstance().C_DeleteCharacter(a[0], CommandFloat(a[1])));
@@ -108,6 +131,15 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
                     co_await StartRoutine(
                         SpriteManager::GetInstance().C_MoveCharacter(a[0], CommandFloat(a[1]), CommandFloat(a[2])));
                 break;
+            case K::OpenPhone:
+                co_await StartRoutine(DialogueCellphoneController::GetInstace().C_OpenMessage(true, a[0]));
+                break;
+            case K::ClosePhone:
+                co_await StartRoutine(DialogueCellphoneController::GetInstace().C_OpenMessage(false, a[0]));
+                break;
+            case K::PhoneMessage:
+                co_await StartRoutine(DialogueCellphoneController::GetInstace().C_GenerateMessageBox(a[0], a[1]));
+                break;
             case K::PlayBgm: StartRoutine(SoundManager::GetInstance().C_PlayBgm(a[0])); break;
             case K::StopBgm: StartRoutine(SoundManager::GetInstance().C_StopBgm()); break;
             case K::PlayEffect: SoundManager::GetInstance().PlayEffect(a[0], n >= 2 && a[1] != "0"); break;
@@ -115,17 +147,34 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
             case K::JiyooVoice: SoundManager::GetInstance().PlayJiyooVoice(a[0]); break;
             case K::HannahVoice: SoundManager::GetInstance().PlayHannahVoice(a[0]); break;
             case K::RuliVoice: SoundManager::GetInstance().PlayRuliVoice(a[0]); break;
+            case K::ShakeHorizontal:
+            case K::ShakeVertical:
+                if (auto* shake = SceneController<CameraShakeController>(Object(), "CameraShakeController")) {
+                    // Built before the wait: g++ 12 miscompiles a conditional of routines inside co_await.
+                    engine::Routine r = ShakeOf(*shake, c.id == K::ShakeVertical, a);
+                    co_await StartRoutine(std::move(r));
+                }
+                break;
+            case K::Emoticon:
+                if (auto* emoticon = SceneController<EmoticonController>(Object(), "EmoticonController"))
+                    StartRoutine(emoticon->C_EmoticonPlay(a[0], a[1]));
+                break;
+            case K::Gatcha:
+                if (auto* gatcha = SceneController<GatchaController>(Object(), "GatchaController")) {
+                    b_readyToClick = true;
+                    co_await StartRoutine(gatcha->C_RunGatcha());
+                    // The draw's end clears b_commanding, not the command.
+                    co_return;
+                }
+                break;
             case K::ShowDate: DateController::GetInstance().UpdateDate(); break;
             case K::HideDate: DateController::GetInstance().ShowQuestionMarks(); break;
             case K::Choice: {
                 // While the list is up the command keeps the engine held and the clean-up lets
                 // go. A list that cannot be put up (no controller, no file, nothing to answer)
                 // leaves the engine free, so the line passes instead of holding the scenario.
-                ChoiceController* choices = ChoiceController::Find();
-                if (!choices) {
-                    engine::Log("선택지출력(" + a[0] + "): the scene has no object \"ChoiceController\"; add one to its layout");
-                    break;
-                }
+                ChoiceController* choices = SceneController<ChoiceController>(Object(), "ChoiceController");
+                if (!choices) break;
                 choices->SetChoiceData(a[0]);
                 if (!choices->FileFound()) break;
                 engine::Weak<ChoiceController> weak = choices->Object().GetWeak<ChoiceController>();

@@ -71,6 +71,9 @@ public:
     engine::Routine C_KeyAdvance(bool _available);
     // The script command of a line; its body lives with the command language.
     engine::Routine C_Command(std::string _command);
+    // Fast skip to the scenario's last line with the stage rebuilt (DialogueSkip.cpp).
+    void Skip();
+    engine::Routine C_NewSkip();
 
     // The modes that script commands switch.
     bool CinematicMode() const { return b_cinematicMode; }

@@ -75,22 +75,4 @@ float CommandFloat(std::string_view text) {
     return negative ? -value : value;
 }
 
-// Keywords whose target is not part of the game yet reach a seam that logs and ends.
-bool CommandTargetBuilt(CommandKeyword id) {
-    using K = CommandKeyword;
-    switch (id) {
-        case K::DrawSD:
-        case K::RemoveSD:
-        case K::DrawExtra:
-        case K::OpenPhone:
-        case K::ClosePhone:
-        case K::PhoneMessage:
-        case K::Gatcha:
-        case K::ShakeHorizontal:
-        case K::ShakeVertical:
-        case K::Emoticon: return false;
-        default: return true;
-    }
-}
-
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/routine/TimedLoop.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/stage/CharacterOutputData.h"
+#include "game/stage/StageTime.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,7 @@ constexpr float kCloseHeadStart = 0.35f;
 constexpr float kHopHeight = 12.5f;
 constexpr float kHopSpeed = 100;
 
-// A negative time would skip the loop and leave the value unset; treat it as instant.
-float Duration(float t) { return std::isfinite(t) ? std::max(t, 0.0f) : 0.0f; }
+float Duration(float t) { return StageDuration(t); }
 
 float PhaseLength(int speedLevel) {
     switch (speedLevel) {
@@ -475,11 +475,6 @@ void SpriteManager::SkipCharacterOuput(CharacterInfo info) {
         data->posX = info.posX;
     }
     if (auto* g = made->GetComponent<Group>()) g->alpha = 1;
-}
-
-void SpriteManager::SkipExtraOutput(const CharacterInfo& info) {
-    // Extras arrive with their own part of the stage; until then the record is only logged.
-    engine::Log("엑스트라 다시 그리기는 아직 준비되지 않았습니다: " + info.charName);
 }
 
 void SpriteManager::TestSkip() { SkipCharacterOuput(charInfo); }

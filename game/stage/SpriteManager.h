@@ -1,6 +1,6 @@
 #pragma once
-// The stage: the background and its wipes, the heroines, and the drawing settings that
-// say where and how the next character appears. Routines (C_...) run nothing until
+// The stage: the background and its wipes, the heroines, the extras, the SD images, and
+// the drawing settings that say where and how the next character appears. Routines (C_...) run nothing until
 // started; the script commands start them on the scenario engine and wait for them.
 #include <string>
 #include <vector>
@@ -23,6 +23,13 @@ class SpriteManager : public engine::Behaviour {
 public:
     enum POSE { FRONT = 0, SIDE = 1 };
     enum DISTANCE { CLOSE = 0, NORMAL = 1, FAR = 2 };
+    // The twelve extras; the value is the index of the extra's sprite in extraSprite.
+    enum EXTRA {
+        BOY_1 = 0, BOY_2, CHANEUN, CLASSLEADER, GIRL_1, GIRL_2,
+        HWANJUN, MAN, MOONKYU, OLDMAN, OLDWOMAN, WOMAN,
+    };
+    // The extra of a stage name (exact match), or -1 for a name outside the table.
+    static int ExtraOf(const std::string& stageName);
 
     static SpriteManager& GetInstance();
 
@@ -49,6 +56,14 @@ public:
     engine::Routine C_MoveCharacter(std::string _charName, float _targetPosX, float _speed);
     void SkipCharacterOuput(CharacterInfo charInfo);
     void TestSkip();
+
+    // Extras (SpriteManagerExtras.cpp).
+    engine::Routine C_DrawExtra(std::string _charName);
+
+    // SD illustrations over the whole stage (SpriteManagerSD.cpp).
+    engine::Sprite GetSD_Sprite(const std::string& _fileName);
+    engine::Routine C_DrawSD(std::string _path, float _drawingTime);
+    engine::Routine C_RemoveSD(float _removeTime);
 
     engine::Image* SD_Image = nullptr;
     engine::Image* backgroundImage = nullptr;

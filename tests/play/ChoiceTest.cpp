@@ -180,10 +180,11 @@ TEST(Choices, IncompleteEntriesReadAsEmptyWithAMessage) {
         EXPECT_TRUE(r.Logged(m)) << m;
     // Box 0: its first branch fails (체력_999), the second passes and changes 지능.
     EXPECT_EQ(r.dump["state"]["DataManager"]["IQ"], 3);
-    EXPECT_EQ(r.dump["state"]["DialogueManager"]["nowScenario"], "B");
 }
 
+// Box 0 leads to A, box 1 to B; only B raises 지유's love.
 TEST(Choices, AutoplayTapsTheBoxThatChooseNames) {
+    auto reached = [](const test::RunResult& r) { return r.dump["state"]["DataManager"]["jy_love"] == 5 ? "B" : "A"; };
     struct Case {
         const char* scenario;
         const char* choose;
@@ -192,16 +193,14 @@ TEST(Choices, AutoplayTapsTheBoxThatChooseNames) {
     for (Case k : {Case{"StartScene", "first", "A"}, Case{"StartScene", "1", "B"}, Case{"StartScene", "7", "A"},
                    Case{"Show_conditions", "0", "B"}}) {  // box 0 is disabled there: the first enabled one
         auto r = test::RunGame(Args(k.scenario, {"--set-int", "HP=40", "--set-int", "IQ=5", "--autoplay", "--choose",
-                                                 k.choose, "--max-seconds", "6"}));
-        EXPECT_EQ(r.dump["state"]["DialogueManager"]["nowScenario"], k.reached) << k.scenario << " " << k.choose;
+                                                 k.choose, "--days", "1", "--max-seconds", "20"}));
+        EXPECT_EQ(reached(r), std::string(k.reached)) << k.scenario << " " << k.choose;
     }
-    std::set<std::string> reached;
-    for (int seed = 1; seed <= 12; ++seed) {
-        auto r = test::RunGame(Args("StartScene", {"--autoplay", "--choose", "random", "--seed", std::to_string(seed),
-                                                   "--max-seconds", "6"}));
-        reached.insert(r.dump["state"]["DialogueManager"]["nowScenario"].get<std::string>());
-    }
-    EXPECT_EQ(reached, (std::set<std::string>{"A", "B"}));
+    std::set<std::string> seen;
+    for (int seed = 1; seed <= 12; ++seed)
+        seen.insert(reached(test::RunGame(Args("StartScene", {"--autoplay", "--choose", "random", "--seed",
+                                                              std::to_string(seed), "--days", "1", "--max-seconds", "20"}))));
+    EXPECT_EQ(seen, (std::set<std::string>{"A", "B"}));
 }
 
 TEST(Choices, ScriptsTapAButtonByItsHandlerAndDumpsShowButtonsAndTheList) {

@@ -1,0 +1,119 @@
+// Fast skip: from wherever the player is to the scenario's last line. The skipped lines'
+// commands are read, not played; the stage they leave behind is rebuilt behind the
+// horizontal wipe box, and the last line plays as usual. Music, effects, voices, phone
+// messages, shakes, emoticons and dates of the skipped lines are not replayed.
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/routine/TimedLoop.h"
+#include "game/scenario/DialogueManager.h"
+#include "game/scenario/SkipRecord.h"
+#include "game/stage/SpriteManager.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+using engine::Weak;
+
+constexpr float kSlideTime = 0.45f;
+constexpr float kOffStage = 4000;
+constexpr float kDarkenTime = 0.35f;
+
+// The background the stage shows now, by file name; none when it has no sprite or is removed.
+std::string BackgroundOnStage(const SpriteManager& stage) {
+    const engine::Image* image = stage.backgroundImage;
+    if (!image || !image->sprite || image->color.a == 0) return "";
+    std::string path = engine::NameOf(image->sprite);
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SetGroupAlpha(SceneObject* o, float alpha) {
+    if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
+}
+
+// Clears both flags however the skip ends, so a stopped skip never leaves the engine held.
+struct SkipFlags {
+    DialogueManager& d;
+    bool done = false;
+    ~SkipFlags() {
+        if (done) return;
+        d.b_optionMode = false;
+        d.b_ClickedSkip = false;
+    }
+};
+
+}  // namespace
+
+void DialogueManager::Skip() {
+    if (!b_ClickedSkip) StartRoutine(C_NewSkip());
+}
+
+engine::Routine DialogueManager::C_NewSkip() {
+    if (!b_readyToClick || b_commanding || b_optionMode) co_return;
+    b_ClickedSkip = true;
+    b_optionMode = true;
+    SkipFlags flags{*this};
+
+    SpriteManager& stage = SpriteManager::GetInstance();
+    const SkipRecord record = SkipRecord::Build(line, BackgroundOnStage(stage));
+
+    engine::Scene* scene = Object().GetScene();
+    Weak<SceneObject> characters = scene && scene->Find("Characters") ? scene->Find("Characters")->WeakSelf() : Weak<SceneObject>();
+    Weak<SceneObject> extras = scene && scene->Find("Extras") ? scene->Find("Extras")->WeakSelf() : Weak<SceneObject>();
+    Weak<SceneObject> box = stage.transitionBox_hor ? stage.transitionBox_hor->WeakSelf() : Weak<SceneObject>();
+    auto slide = [box](float from, float to) {
+        return engine::C_TimedLoop(kSlideTime, [box, from, to](float f) {
+            if (SceneObject* b = box.Get()) b->localPosition = {engine::Lerp(from, to, f), 0, 0};
+        });
+    };
+
+    {
+        engine::Routine cover = slide(-kOffStage, 0);
+        co_await std::move(cover);
+    }
+    for (const Weak<SceneObject>& container : {characters, extras}) {
+        while (SceneObject* c = container.Get()) {
+            // A child that a running deletion has already destroyed leaves at the frame's end.
+            SceneObject* next = nullptr;
+            for (int i = 0; i < c->ChildCount() && !next; ++i)
+                if (!c->Child(i)->IsDestroyPending()) next = c->Child(i);
+            if (!next) break;
+            next->Destroy();
+            co_await engine::NextFrame{};
+        }
+    }
+    if (dialogueText) dialogueText->SetText("");
+    if (cinematicText) cinematicText->SetText("");
+    for (const CharacterInfo& info : record.characters) stage.SkipCharacterOuput(info);
+    stage.SkipBackgroundOutput(record.background);
+
+    if (record.cinematic == 1 && !b_cinematicMode) {
+        b_cinematicMode = true;
+        if (dialogueText) dialogueText->SetText("");
+        SetGroupAlpha(dialogueBox, 0);
+        co_await StartRoutine(stage.C_FadeBackground(kDarkenTime));
+    } else if (record.cinematic == 0 && b_cinematicMode) {
+        b_cinematicMode = false;
+        if (cinematicText) cinematicText->SetText("");
+        SetGroupAlpha(dialogueBox, 1);
+        co_await StartRoutine(stage.C_UndoBackground(kDarkenTime));
+    }
+    if (stage.SD_Image) stage.SD_Image->Object().SetActive(false);
+    if (record.connect == 1) b_connectMode = true;
+    else if (record.connect == 0) b_connectMode = false;
+
+    {
+        engine::Routine uncover = slide(0, kOffStage);
+        co_await std::move(uncover);
+    }
+    nowIndex = static_cast<int>(line.size()) - 1;
+    // The background fades above cleared the ready flag; the last line must still play.
+    b_readyToClick = true;
+    StartRoutine(C_Talk());
+    b_optionMode = false;
+    b_ClickedSkip = false;
+    flags.done = true;
+}
+
+}  // namespace game
