@@ -234,11 +234,8 @@ Routine C_OnHideDate(DialogueManager&, ScriptCommand, CommandEnd&) {
 // that cannot be put up (no controller, no file, nothing to answer) leaves the engine
 // free, so the line passes instead of holding the scenario.
 Routine C_OnChoice(DialogueManager& d, ScriptCommand c, CommandEnd& end) {
-    ChoiceController* choices = ChoiceController::Find();
-    if (!choices) {
-        engine::Log("선택지출력(" + c.args[0] + "): the scene has no object \"ChoiceController\"; add one to its layout");
-        co_return;
-    }
+    ChoiceController* choices = SceneController<ChoiceController>(d.Object(), "ChoiceController");
+    if (!choices) co_return;
     choices->SetChoiceData(c.args[0]);
     if (!choices->FileFound()) co_return;
     engine::Weak<ChoiceController> weak = choices->Object().GetWeak<ChoiceController>();
