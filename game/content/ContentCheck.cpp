@@ -42,7 +42,7 @@ public:
             CheckLayout(scene, std::find(scenes_.required.begin(), scenes_.required.end(), scene) != scenes_.required.end());
         CheckTables();
         for (const char* fixed : {"StartScene", "Hpzero", "Mpzero", "weekend_event_start"}) NeedScenario(fixed, "", 0);
-        for (int i = 1; i <= 10; ++i) NeedScenario("Gatcha_" + std::to_string(i), "", 0);
+        for (const AbilityScenario& result : kAbilityScenarios) NeedScenario(std::string(result.scenario), "", 0);
         std::vector<std::string> scenarios;
         // The non-throwing queries: a name the file system refuses (too long, say) is a
         // missing file, not the end of the check.

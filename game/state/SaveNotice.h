@@ -9,7 +9,7 @@ namespace game {
 // again at the next save.
 class SaveNotice : public engine::Behaviour {
 public:
-    static constexpr const char* kMessage = "진행 상황을 저장하지 못했습니다. 저장 공간을 확인해 주세요.";
+    static constexpr const char* kMessage = "진행 상황을 저장하지 못했습니다.";
 
     engine::SceneObject* noticeBox = nullptr;
     engine::TextLabel* noticeText = nullptr;
