@@ -67,13 +67,15 @@ void NextDayManager::GetDayEventData() {
 
 std::string NextDayManager::DateField(int _day, size_t field) {
     const auto& lines = DateLines();
+    // Each reader asks for the same day several times a day: one message per day is enough.
     if (_day < 0 || static_cast<size_t>(_day) >= lines.size()) {
-        Log("날짜 데이터에 " + std::to_string(_day) + "일의 줄이 없습니다.");
+        if (reportedDays_.insert(_day).second) Log("날짜 데이터에 " + std::to_string(_day) + "일의 줄이 없습니다.");
         return {};
     }
     auto fields = SplitFields(lines[static_cast<size_t>(_day)]);
     if (fields.size() < 4) {
-        Log("날짜 데이터의 " + std::to_string(_day) + "일 줄에 필드가 모자랍니다.");
+        if (reportedDays_.insert(_day).second)
+            Log("날짜 데이터의 " + std::to_string(_day) + "일 줄에 필드가 모자랍니다.");
         return {};
     }
     return fields[field];
@@ -121,7 +123,7 @@ engine::Routine NextDayManager::C_FindNextScene() {
     for (const char* code : {"jy", "hn", "rl"}) {
         if (!GetHeroineScene(code)) continue;
         std::string key = std::string(code) + "Index";
-        PreferenceStore::SetInt(key, PreferenceStore::GetInt(key, 0) + 1);
+        StoreProgress(key, PreferenceStore::GetInt(key, 0) + 1);
         co_return;
     }
     if (!GetRandomScene()) GetRepeatScene();
@@ -201,14 +203,18 @@ void NextDayManager::GetRepeatScene() {
             return;
         }
         nextScene = Trim(FieldOf(lines[0], 0));
-        PreferenceStore::SetInt("LastRepeatIndex", 0);
+        StoreProgress("LastRepeatIndex", 0);
         return;
     }
     int last = PreferenceStore::GetInt("LastRepeatIndex", 0);
     int a = last;
     while (a == last) a = engine::Random::Range(0, n);
     nextScene = Trim(FieldOf(lines[static_cast<size_t>(a)], 0));
-    PreferenceStore::SetInt("LastRepeatIndex", a);
+    StoreProgress("LastRepeatIndex", a);
+}
+
+void NextDayManager::StoreProgress(const std::string& key, int value) {
+    if (!DataManager::ProgressResetting()) PreferenceStore::SetInt(key, value);
 }
 
 void NextDayManager::GetRandomEventJsonData() {
@@ -298,8 +304,13 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
     if (fadeImage) fadeImage->enabled = false;
     if (transitionFadeBox) transitionFadeBox->SetActive(false);
     if (!loaded) {
-        // No scenario for the day: offer the next day instead of a blank screen.
-        co_await C_OutputNextButton(true);
+        // No scenario for the day: offer the next day instead of a blank screen. Yesterday's
+        // scenario is over, so a save keeps the day's stored name and continuing offers
+        // this day's panel again rather than replaying yesterday under today's date.
+        if (dialogueManager) {
+            dialogueManager->nowScenario.clear();
+            co_await dialogueManager->StartRoutine(C_OutputNextButton(true));
+        }
         co_return;
     }
     newDayLoaded_ = true;

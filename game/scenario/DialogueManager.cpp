@@ -14,6 +14,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
+#include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
 namespace game {
@@ -111,7 +112,7 @@ void DialogueManager::SetTail(bool on) {
 }
 
 void DialogueManager::GetDialogue(std::string _path) {
-    engine::PreferenceStore::SetString("NowScene", _path);
+    if (!DataManager::ProgressResetting()) engine::PreferenceStore::SetString("NowScene", _path);
     SpriteManager::GetInstance().ResetDrawingSetting();
     auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
     if (!text) {
@@ -169,7 +170,8 @@ Routine DialogueManager::C_Talk() {
         engine::Log("대화 끝");
         co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
         auto& nextDay = NextDayManager::GetInstance();
-        co_await nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
+        // On the engine's own object, so stopping the engine's routines stops the panel too.
+        co_await StartRoutine(nextDay.C_OutputNextButton(true));
         co_return;
     }
 

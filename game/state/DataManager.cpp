@@ -58,6 +58,11 @@ std::optional<std::vector<std::string>> ParseAbilities(const std::string& text) 
 
 DataManager& DataManager::GetInstance() { return engine::Manager<DataManager>::Get(); }
 
+bool DataManager::ProgressResetting() {
+    const DataManager* data = engine::Manager<DataManager>::Existing();
+    return data && data->reset_;
+}
+
 // "The app's data folder" of a desktop is often read-only; every platform keeps its
 // progress in the per-user data folder instead.
 std::string DataManager::StorageRoot() { return engine::DataFolder(); }
@@ -188,8 +193,10 @@ void DataManager::OutputLoadData() {
     // Content changed since the save: rather than a blank screen for ever, go on with the next day.
     if (dialogueManager->LoadCount() == loadsBefore) {
         engine::Log("저장된 시나리오가 없어 다음 날 버튼을 띄웁니다.");
+        // Held as at the end of a scenario, so a tap on the stage cannot start the panel again.
+        dialogueManager->b_optionMode = true;
         auto& nextDay = NextDayManager::GetInstance();
-        nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
+        dialogueManager->StartRoutine(nextDay.C_OutputNextButton(true));
     }
 }
 

@@ -48,6 +48,9 @@ public:
     std::vector<std::string> ability;
 
     static DataManager& GetInstance();
+    // True from the start of the progress reset until the title scene replaces this one:
+    // nothing may store progress then, or the next start would mix it with the reset.
+    static bool ProgressResetting();
     // The storage root: the per-user data folder on every platform.
     static std::string StorageRoot();
 

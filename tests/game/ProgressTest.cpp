@@ -166,6 +166,16 @@ TEST(Progress, TheResetClearsProgressAndIsNotSavedOver) {
     EXPECT_EQ(engine::ReadWholeFile(root + "/PlayerData/AbilityJsonFile.json").value_or(""), "{\n    \"ability\": []\n}");
 }
 
+TEST(Progress, NothingIsStoredBetweenTheResetAndTheTitle) {
+    // The demo's end resets progress; its scenario still jumps before the title shows.
+    test::LiveRun run({"--set-string", "NowScene=DemoEnd"});
+    auto& d = run.dialogue();
+    for (int i = 0; i < 600 && d.nowScenario != "Continue"; ++i) run.Frames(1);
+    ASSERT_EQ(d.nowScenario, "Continue");
+    run.Frames(2);
+    EXPECT_FALSE(engine::PreferenceStore::HasKey("NowScene"));
+}
+
 TEST(Progress, ExtremeSavedValuesAreBroughtIntoRange) {
     auto r = RunGame({"--set-int", "Day=2147483647", "--set-int", "HP=500", "--set-int", "MP=-3", "--set-int",
                       "Money=-2147483648", "--set-int", "JiyooLove=-40", "--max-seconds", "0.2"});
