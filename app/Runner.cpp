@@ -193,6 +193,11 @@ struct RunnerActions {
     static bool Shot(Runner& r, const ScriptAction& a);
     static bool Dump(Runner& r, const ScriptAction& a);
     static bool Quit(Runner& r, const ScriptAction& a);
+    // As a phone sends the app away: it saves, and may be killed there.
+    static bool Background(Runner& r, const ScriptAction&) {
+        r.platform_.QueueBackground();
+        return r.Frame();
+    }
 };
 
 namespace {
@@ -305,6 +310,7 @@ constexpr VerbEntry kVerbs[] = {
     {"shot", ParseFile, RunnerActions::Shot},
     {"dump", ParseFile, RunnerActions::Dump},
     {"quit", ParseNothing, RunnerActions::Quit},
+    {"background", ParseNothing, RunnerActions::Background},
 };
 
 const VerbEntry* FindVerb(const std::string& verb) {
