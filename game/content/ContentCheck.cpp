@@ -5,10 +5,12 @@
 #include <map>
 #include <set>
 
+#include "engine/layout/Layout.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
+#include "game/GameRegistry.h"
 #include "game/content/KeyScan.h"
 #include "game/scenario/ScriptCommand.h"
 
@@ -97,6 +99,7 @@ private:
         auto objects = json->find("objects");
         if (objects == json->end() || !objects->is_array() || objects->empty())
             return Fault(file, 0, "the layout has no \"objects\"");
+        if (auto fault = engine::CheckLayout(*json)) Fault(file, 0, *fault);
     }
 
     // ------------------------------------------------------------ scenarios
@@ -371,6 +374,7 @@ private:
 }  // namespace
 
 std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes) {
+    RegisterGameBehaviours();  // the layouts name them; registering again changes nothing
     return Checker(contentFolder, scenes).Run();
 }
 
