@@ -1,5 +1,7 @@
 #include "game/scenario/DialogueManager.h"
 
+#include "engine/routine/Scheduler.h"
+
 #include "game/scenario/ScriptCommand.h"
 
 #include "engine/base/Clock.h"
@@ -293,9 +295,15 @@ Routine DialogueManager::C_Typing(std::string _sentence) {
         co_return;
     }
 
+    // Each character is due one interval after the previous one was due, not after the
+    // frame it appeared in: the typed rate is the setting at any frame rate.
+    double due = engine::Scheduler::Current().Time();
     for (const TypingStep& step : steps) {
         Append(target, step.text);
-        for (int k = 0; k < step.waits; ++k) co_await Seconds{typingSpeed};
+        for (int k = 0; k < step.waits; ++k) {
+            due += typingSpeed;
+            co_await engine::Until{due};
+        }
     }
 }
 
