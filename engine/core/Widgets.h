@@ -48,6 +48,7 @@ public:
     bool bold = false;
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Left;
+    bool middle = false;  // centred vertically in its rectangle instead of from the top
     float lineSpacing = 1.25f;
     bool enabled = true;
 

@@ -185,6 +185,7 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
         std::string align = Str(*it, "align");
         t->align = align == "center" ? TextAlign::Center : align == "right" ? TextAlign::Right : TextAlign::Left;
         t->lineSpacing = Num(*it, "lineSpacing", t->lineSpacing);
+        t->middle = Str(*it, "valign") == "middle";
         t->enabled = Flag(*it, "enabled", true);
     }
     if (auto it = def.find("button"); it != def.end()) {
@@ -269,6 +270,8 @@ void Builder::Fill(SceneObject& o, const json& def, SceneObject* base) {
         o.localPosition = {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : 0.0f};
     if (auto it = def.find("size"); it != def.end() && it->is_array() && it->size() == 2)
         o.size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = def.find("pivot"); it != def.end() && it->is_array() && it->size() == 2)
+        o.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     Components(o, def, base);
     for (auto& child : def.value("children", json::array())) Build(child, o, base);
 }

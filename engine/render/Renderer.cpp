@@ -49,7 +49,8 @@ struct Walker {
             else if (type == typeid(Slider)) slider = slider ? slider : static_cast<const Slider*>(c.get());
             else if (type == typeid(Button)) button = button ? button : static_cast<const Button*>(c.get());
         }
-        Vec2 centre{parentCentre.x + o.localPosition.x + shiftX, parentCentre.y - o.localPosition.y};
+        Vec2 local = o.LocalCentre();
+        Vec2 centre{parentCentre.x + local.x + shiftX, parentCentre.y - local.y};
         if (g) alpha *= g->alpha;
         if (alpha <= 0) return;  // nothing below a transparent group shows
         Rect rect{centre.x - o.size.x / 2, centre.y - o.size.y / 2, o.size.x, o.size.y};
@@ -472,7 +473,8 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
                     SDL_SetTextureColorMod(e->tex.texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
                 }
                 SDL_SetTextureAlphaMod(e->tex.texture, Byte(it.color.a));
-                Rect at{it.dst.x + e->offsetX, it.dst.y, static_cast<float>(e->tex.width), static_cast<float>(e->tex.height)};
+                float top = it.label->middle ? it.dst.y + (it.dst.h - static_cast<float>(e->tex.height)) / 2 : it.dst.y;
+                Rect at{it.dst.x + e->offsetX, top, static_cast<float>(e->tex.width), static_cast<float>(e->tex.height)};
                 SDL_FRect r = ToSdl(box.ToOutput(at));
                 SDL_RenderCopyF(sdl_, e->tex.texture, nullptr, &r);
                 break;
