@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/BuildList.h"
 #include "app/Commands.h"
 #include "game/content/ContentCheck.h"
 
@@ -22,7 +23,7 @@ int RunCheck(const CommandLine& cl) {
         std::fprintf(stderr, "bomnal check: %s\n", missing->c_str());
         return 2;
     }
-    auto faults = game::CheckContent(content);
+    auto faults = game::CheckContent(content, {GameBuildList(), {kGameScene}});
     for (auto& f : faults) std::printf("%s\n", f.Text().c_str());
     std::fprintf(stderr, "bomnal check: %zu fault%s\n", faults.size(), faults.size() == 1 ? "" : "s");
     return faults.empty() ? 0 : 1;

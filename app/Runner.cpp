@@ -22,6 +22,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/GameRegistry.h"
 #include "game/calendar/NextDayManager.h"
+#include "game/play/AbilityCellphoneController.h"
 #include "game/common/TextTable.h"
 #include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
@@ -42,6 +43,7 @@ namespace fs = std::filesystem;
 
 constexpr double kStuckSeconds = 120;
 constexpr double kDefaultUntil = 60;
+constexpr double kPhoneShown = 1;  // seconds the runner leaves the ability phone up
 const engine::Vec2 kScreenCentre{960, 540};
 
 std::optional<double> Number(const std::string& text) {
@@ -106,6 +108,7 @@ const CommandSpec kRunCommand = {
         {"dump", "FILE", "write the final state dump here"},
         {"days", "N", "end once the day reaches N and the game waits"},
         {"choose", "first|random|N", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, or box N when enabled"},
+        {"phone", "P", "with --autoplay, open and close the ability phone on a waiting line with chance P (default: 0)"},
     }};
 
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
@@ -149,6 +152,11 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
         auto n = game::ParseInt(out.choose);
         if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0))
             return "--choose needs first, random or a box number";
+    }
+    if (cl.Has("phone")) {
+        auto p = Number(cl.Get("phone"));
+        if (!p || *p < 0 || *p > 1) return "--phone needs a chance from 0 to 1";
+        out.phone = *p;
     }
     out.script = cl.Get("script");
     out.autoplay = cl.Has("autoplay");
@@ -283,6 +291,7 @@ bool Runner::Start() {
     app_ = std::make_unique<engine::App>(platform_, options);
     engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
     chooser_.seed(options_.seed);
+    phoneRandom_.seed(options_.seed);
     for (auto& p : options_.prefs) {
         if (p.type == 'i') engine::PreferenceStore::SetInt(p.key, *game::ParseInt(p.value));
         else if (p.type == 'f') engine::PreferenceStore::SetFloat(p.key, static_cast<float>(*Number(p.value)));
@@ -327,10 +336,15 @@ bool Runner::Frame() {
         engine::Scene* scene = app_->CurrentScene();
         auto* dialogue = game::DialogueManager::Find(scene);
         auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
-        if (dialogue && dialogue->WaitingForPlayer()) platform_.QueueTap(kScreenCentre);
-        else if (engine::SceneObject* box = ChoiceToTap()) platform_.QueueTap(engine::CanvasCentre(*box));
-        else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr)
+        if (dialogue && dialogue->WaitingForPlayer()) {
+            if (!OpenPhoneOnLine(*dialogue)) platform_.QueueTap(kScreenCentre);
+        } else if (engine::SceneObject* box = ChoiceToTap()) {
+            platform_.QueueTap(engine::CanvasCentre(*box));
+        } else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr) {
             platform_.QueueTap(engine::CanvasCentre(*button));
+        } else {
+            ClosePhoneWhenShown();
+        }
     }
     inputQueued_ = false;
     if (!app_->Step()) {
@@ -348,6 +362,28 @@ bool Runner::Frame() {
         return false;
     }
     return true;
+}
+
+// Each waiting line is rolled for once; a hit opens the phone instead of the tap.
+bool Runner::OpenPhoneOnLine(const game::DialogueManager& dialogue) {
+    if (options_.phone <= 0) return false;
+    std::string line = dialogue.nowScenario + "|" + std::to_string(dialogue.nowIndex) + "|" +
+                       std::to_string(dialogue.LoadCount());
+    if (line == phoneLine_) return false;
+    phoneLine_ = line;
+    if (std::uniform_real_distribution<double>(0, 1)(phoneRandom_) >= options_.phone) return false;
+    auto* phone = game::AbilityCellphoneController::Find(app_->CurrentScene());
+    if (!phone) return false;
+    phone->OpenCellphone();
+    if (!phone->IsOpen()) return false;
+    phoneOpenedAt_ = app_->GetClock().Time();
+    return true;
+}
+
+void Runner::ClosePhoneWhenShown() {
+    if (phoneOpenedAt_ < 0 || app_->GetClock().Time() - phoneOpenedAt_ < kPhoneShown) return;
+    phoneOpenedAt_ = -1;
+    if (auto* phone = game::AbilityCellphoneController::Find(app_->CurrentScene())) phone->CloseCellphone();
 }
 
 // The day has come and the game waits: for the player's tap, or on the next-day panel.

@@ -5,10 +5,12 @@
 //   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
 //              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
 //              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N]
-//              [--choose first|random|N]
+//              [--choose first|random|N] [--phone P]
 //
 // With --autoplay, a choice list that takes taps gets one on an enabled box: the first
 // (default), a seeded random one, or box N when it is enabled (else the first enabled).
+// With --autoplay and --phone P, a waiting line opens the ability phone with chance P and
+// closes it a second later.
 //
 // Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
 // CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
@@ -26,6 +28,10 @@
 #include "app/Options.h"
 #include "engine/app/App.h"
 #include "engine/app/Platform.h"
+
+namespace game {
+class DialogueManager;
+}
 
 namespace app {
 
@@ -51,6 +57,7 @@ struct RunOptions {
     std::string dump;  // empty: none
     int days = -1;     // end once `day` reaches this and the game waits (none when negative)
     std::string choose = "first";  // first, random or a box index
+    double phone = 0;  // with autoplay, the chance per waiting line to open and close the ability phone
 };
 
 struct ScriptAction {
@@ -102,6 +109,8 @@ private:
     // The box autoplay taps on a choice list that waits for one, or null.
     engine::SceneObject* ChoiceToTap();
     bool ClickOn(const std::string& handler, int line);
+    bool OpenPhoneOnLine(const game::DialogueManager& dialogue);
+    void ClosePhoneWhenShown();
 
     RunOptions options_;
     engine::HeadlessPlatform platform_;
@@ -118,6 +127,10 @@ private:
     std::string lastSignature_;
     double lastProgress_ = 0;
     std::mt19937_64 chooser_;  // its own source, so --choose leaves the game's rolls alone
+    // --phone: its own random source, so the game's rolls stay those of the seed.
+    std::mt19937_64 phoneRandom_;
+    std::string phoneLine_;        // the waiting line last rolled for
+    double phoneOpenedAt_ = -1;    // when the runner opened the phone; negative once closed
 };
 
 // Parses the command line and script, runs, returns the exit status.

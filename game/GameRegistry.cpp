@@ -3,8 +3,12 @@
 #include "engine/layout/BehaviourRegistry.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
+#include "game/play/AbilityCellphoneController.h"
+#include "game/play/AbilityController.h"
 #include "game/play/ChoiceBox.h"
 #include "game/play/ChoiceController.h"
+#include "game/play/Gatcha.h"
+#include "game/play/GatchaController.h"
 #include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/sound/SoundManager.h"
@@ -63,6 +67,15 @@ void RegisterGameBehaviours() {
         .Method("TestSetChoiceData", &ChoiceController::TestSetChoiceData)
         .Method("TestOutputChoiceData", &ChoiceController::TestOutputChoiceData);
     RegisterClass<ChoiceBox>("ChoiceBox").Method("OnClickChoiceBox", &ChoiceBox::OnClickChoiceBox);
+    // The abilities: the info box, the phone and the draw.
+    RegisterClass<AbilityController>("AbilityController")
+        .Method("GenerateInfoBox", &AbilityController::GenerateInfoBox)
+        .Method("TestAbility", &AbilityController::TestAbility);
+    RegisterClass<AbilityCellphoneController>("AbilityCellphoneController")
+        .Method("OpenCellphone", &AbilityCellphoneController::OpenCellphone)
+        .Method("CloseCellphone", &AbilityCellphoneController::CloseCellphone);
+    RegisterClass<GatchaController>("GatchaController").Method("TestRunGatcha", &GatchaController::TestRunGatcha);
+    RegisterClass<Gatcha>("Gatcha");
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/render/Fonts.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveSet.h"
+#include "engine/store/WriteHealth.h"
 
 namespace engine {
 namespace {
@@ -27,6 +29,9 @@ App::App(Platform& platform, const AppOptions& options) : platform_(platform) {
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!options.contentFolder.empty()) ResourceLoader::SetRoot(options.contentFolder);
     SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    // A save cut short by a kill is finished before anything reads the save's files.
+    ResetWriteHealth();
+    SaveSet::Recover(DataFolder());
     PreferenceStore::Open(DataFolder());
     SceneLoader::SetBuildList(options.buildList);
     Scene::SetInstantiator(InstantiateTemplate);
@@ -78,6 +83,11 @@ bool App::Step() {
     if (closeRequested) {
         Quit();
         return false;
+    }
+    // A phone may end a backgrounded app without a quit: save now.
+    if (platform_.TakeBackgrounded() && scene_) {
+        scene_->RunPauses();
+        PreferenceStore::Flush();
     }
 
     if (Scene* scene = scene_.get()) {

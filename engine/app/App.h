@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. Each frame: advance the clock → sample input → dispatch UI events →
+// The frame loop. Each frame: advance the clock → sample input (and OnPause when the
+// platform sent the app to the background) → dispatch UI events →
 // OnStart for new behaviours → OnFrame → resume due routines → tick animators and
 // stacks → draw → end-of-frame routines → deferred destroys → save changed
 // preferences → pending scene load.

@@ -16,6 +16,8 @@ public:
     virtual void Present(Scene* scene) {}
     // Seconds since some fixed moment, for the real frame time.
     virtual double RealTime() = 0;
+    // True once each time the app was sent to the background since the last call.
+    virtual bool TakeBackgrounded() { return false; }
 };
 
 // No window: input is whatever the driver queued for the next frame.
@@ -31,12 +33,20 @@ public:
     void QueueBack();
     void QueueAdvance();
     void QueueQuit() { quit_ = true; }
+    // The app goes to the background before the next frame, as a phone sends it.
+    void QueueBackground() { background_ = true; }
+    bool TakeBackgrounded() override {
+        bool b = background_;
+        background_ = false;
+        return b;
+    }
 
 private:
     InputState next_;
     bool held_ = false;
     Vec2 position_;
     bool quit_ = false;
+    bool background_ = false;
 };
 
 }  // namespace engine

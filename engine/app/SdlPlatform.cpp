@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/app/RendererChoice.h"
 #include "engine/base/Log.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/core/Scene.h"
@@ -53,10 +54,9 @@ bool SdlPlatform::Open(const WindowOptions& options) {
     // Touch arrives as finger events; the mouse copies SDL makes of them are dropped.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    // The software renderer writes straight into the window's surface instead of
-    // through a GL texture, which costs milliseconds per frame.
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string(driver) == "software")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Blocking on pause would stop the loop before it hears of the background, and so
+    // before it saves; paused frames draw nothing anyway.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -67,11 +67,8 @@ bool SdlPlatform::Open(const WindowOptions& options) {
         Close();
         return false;
     }
-    Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    sdl_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    sdl_ = CreateChosenRenderer(window_, options.renderer, options.vsync);
     if (!sdl_) {
-        Log(std::string("renderer could not be created: ") + SDL_GetError());
         Close();
         return false;
     }
@@ -112,7 +109,13 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
         case SDL_APP_TERMINATING:  // the phone ends the app: quit callbacks still save
             quit = true;
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            background_ = true;
+            break;
         case SDL_WINDOWEVENT:
+            // A minimised window is as good as gone on many desktops: save as for the background.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) background_ = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 dirty_ = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Platform.h"
+#include "engine/app/RendererChoice.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
@@ -30,6 +31,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;
     std::string title = "봄날";
 };
 
@@ -48,6 +50,11 @@ public:
     void PollInput(InputState& input, bool& quit) override;
     void Present(Scene* scene) override;
     double RealTime() override;
+    bool TakeBackgrounded() override {
+        bool b = background_;
+        background_ = false;
+        return b;
+    }
 
     // The mapping from window pixels to canvas pixels for the window's present size.
     Letterbox WindowLetterbox() const;
@@ -76,6 +83,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     bool ownsVideo_ = false;
     bool held_ = false;
+    bool background_ = false;
     bool hasFinger_ = false;
     int64_t finger_ = 0;
     Vec2 position_;

@@ -1,5 +1,6 @@
 #include "engine/assets/ResourceLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@ namespace engine {
 
 namespace {
 std::string g_root = "content";
+int g_imageSide = kMaxImageSide;
 std::map<std::string, Sprite>& SpriteCache() {
     static std::map<std::string, Sprite> cache;
     return cache;
@@ -29,6 +31,9 @@ void ResourceLoader::SetRoot(const std::string& contentFolder) {
 }
 
 const std::string& ResourceLoader::Root() { return g_root; }
+
+void ResourceLoader::LimitImageSide(int pixels) { g_imageSide = pixels > 0 ? std::min(pixels, kMaxImageSide) : kMaxImageSide; }
+int ResourceLoader::ImageSideLimit() { return g_imageSide; }
 
 void ResourceLoader::ClearCache() {
     SpriteCache().clear();
@@ -84,6 +89,12 @@ Sprite ResourceLoader::LoadSprite(const std::string& path) {
         Log("not a PNG image: " + path);
         return nullptr;
     }
+    // A damaged header can claim any size; decoding it would take seconds and gigabytes.
+    if (size->width <= 0 || size->height <= 0 || size->width > g_imageSide || size->height > g_imageSide) {
+        Log("image refused, " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+            " is larger than " + std::to_string(g_imageSide) + " on a side: " + path);
+        return nullptr;
+    }
     auto sprite = std::make_shared<SpriteData>(SpriteData{path, file, size->width, size->height});
     cache[path] = sprite;
     return sprite;
@@ -94,12 +105,15 @@ Clip ResourceLoader::LoadClip(const std::string& path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::string file = Resolve(path, {".ogg", ".wav"});
     if (file.empty()) return nullptr;
-    auto length = ReadClipLength(file);
-    if (!length) {
+    ClipKind kind = ClipKind::NotAClip;
+    auto length = ReadClipLength(file, &kind);
+    if (kind == ClipKind::NotAClip) {
         Log("unreadable sound clip: " + path);
         return nullptr;
     }
-    auto clip = std::make_shared<ClipData>(ClipData{path, file, *length});
+    // The decoder may still play it; only the virtual clock lacks its length.
+    if (!length) Log("sound clip header unreadable, length unknown: " + path);
+    auto clip = std::make_shared<ClipData>(ClipData{path, file, length.value_or(0)});
     cache[path] = clip;
     return clip;
 }

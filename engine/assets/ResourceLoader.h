@@ -21,6 +21,10 @@ public:
     // The file a path resolves to, or empty; refuses paths that leave the content folder.
     static std::string Resolve(const std::string& path, std::initializer_list<const char*> extensions);
     static bool IsSafePath(const std::string& path);
+    // Images larger than this on a side are refused before decoding (kMaxImageSide, or
+    // less when the renderer cannot hold that much).
+    static void LimitImageSide(int pixels);
+    static int ImageSideLimit();
     static void ClearCache();
 };
 

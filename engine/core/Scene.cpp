@@ -83,6 +83,11 @@ void Scene::RunQuits() {
         if (Behaviour* b = behaviours_[i]) b->OnQuit();
 }
 
+void Scene::RunPauses() {
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]) b->OnPause();
+}
+
 void Scene::TickAnimators(float dt) {
     for (size_t i = 0; i < ticking_.size(); ++i) ticking_[i]->Tick(dt);
 }

@@ -63,6 +63,7 @@ public:
     void RunStarts();
     void RunFrames();
     void RunQuits();
+    void RunPauses();
     void TickAnimators(float dt);
 
     void MarkForDestroy(SceneObject* object);

@@ -26,6 +26,13 @@ bool Flag(const json& j, const char* key, bool fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
+// The array under key, by reference: copying it would copy the whole subtree at every
+// level of nesting.
+const json& List(const json& j, const char* key) {
+    static const json empty = json::array();
+    auto it = j.find(key);
+    return it != j.end() && it->is_array() ? *it : empty;
+}
 std::string Str(const json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -209,17 +216,17 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
     }
     if (auto it = def.find("animator"); it != def.end()) {
         auto* a = o.AddComponent<Animator>();
-        for (auto& st : it->value("states", json::array())) {
+        for (auto& st : List(*it, "states")) {
             AnimatorState state;
             state.name = Str(st, "name");
             state.length = Num(st, "length", 0);
             state.loop = Flag(st, "loop", false);
             state.next = Str(st, "next");
-            for (auto& f : st.value("frames", json::array()))
+            for (auto& f : List(st, "frames"))
                 if (f.is_string()) state.frames.push_back(SpriteOf(f.get<std::string>()));
             a->states.push_back(std::move(state));
         }
-        for (auto& tr : it->value("transitions", json::array())) {
+        for (auto& tr : List(*it, "transitions")) {
             AnimatorTransition t;
             t.from = tr.contains("from") ? Str(tr, "from") : "*";
             t.to = Str(tr, "to");
@@ -273,7 +280,7 @@ void Builder::Fill(SceneObject& o, const json& def, SceneObject* base) {
     if (auto it = def.find("pivot"); it != def.end() && it->is_array() && it->size() == 2)
         o.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     Components(o, def, base);
-    for (auto& child : def.value("children", json::array())) Build(child, o, base);
+    for (auto& child : List(def, "children")) Build(child, o, base);
 }
 
 void Builder::Finish() {
@@ -326,11 +333,13 @@ std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int bu
     }
     auto scene = std::make_unique<Scene>(sceneName, buildIndex);
     try {
-        const json templates = parsed->value("templates", json::object());
+        static const json noTemplates = json::object();
+        auto t = parsed->find("templates");
+        const json& templates = t != parsed->end() && t->is_object() ? *t : noTemplates;
         for (auto& [name, def] : templates.items())
             scene->AddTemplate(name, std::make_shared<TemplateDef>(TemplateDef{name, file, def}));
         Builder builder(*scene, file);
-        for (auto& def : parsed->value("objects", json::array())) builder.Build(def, scene->Root(), nullptr);
+        for (auto& def : List(*parsed, "objects")) builder.Build(def, scene->Root(), nullptr);
         builder.Finish();
     } catch (const LayoutError& e) {
         Log("layout " + file + ": " + e.message);

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "engine/base/Log.h"
+#include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
@@ -146,7 +147,11 @@ std::string TextKey(const TextLabel& label, float width) {
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Images the device cannot hold as one texture are refused before decoding.
+    if (known && info.max_texture_width > 0 && info.max_texture_height > 0)
+        ResourceLoader::LimitImageSide(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 Renderer::~Renderer() { Clear(); }

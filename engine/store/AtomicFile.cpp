@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/base/Log.h"
+#include "engine/store/WriteHealth.h"
 
 namespace engine {
 namespace {
@@ -16,10 +17,27 @@ WriteFaultHook& Hook() {
     static WriteFaultHook hook;
     return hook;
 }
-bool Allowed(WriteStep step) { return !Hook() || Hook()(step); }
+int g_lastError = 0;
+
+// A refused step fails with the errno the hook chose, else as an I/O error.
+bool Allowed(WriteStep step) {
+    if (!Hook()) return true;
+    errno = 0;
+    if (Hook()(step)) return true;
+    if (errno == 0) errno = EIO;
+    return false;
+}
+
+bool Fail(const std::string& path, int error) {
+    g_lastError = error ? error : EIO;
+    ReportWriteFailure(path, g_lastError);
+    return false;
+}
 }  // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook) { Hook() = std::move(hook); }
+
+int LastWriteError() { return g_lastError; }
 
 bool WriteFileAtomic(const std::string& path, const std::string& contents) {
     namespace fs = std::filesystem;
@@ -28,37 +46,46 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents) {
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const std::string temp = path + ".tmp";
     int fd = Allowed(WriteStep::Open) ? ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
-    if (fd < 0) {
-        Log("could not write " + path);
-        return false;
-    }
-    bool ok = true;
+    if (fd < 0) return Fail(path, errno);
+    int error = 0;
     size_t done = 0;
     // A refused write step still leaves a partial temporary behind, as a crash would.
-    size_t limit = Allowed(WriteStep::Write) ? contents.size() : contents.size() / 2;
+    bool writable = Allowed(WriteStep::Write);
+    if (!writable) error = errno;
+    size_t limit = writable ? contents.size() : contents.size() / 2;
     while (done < limit) {
         ssize_t n = ::write(fd, contents.data() + done, limit - done);
-        if (n <= 0) break;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
         done += static_cast<size_t>(n);
     }
-    ok = done == contents.size();
-    if (ok) ok = Allowed(WriteStep::Flush) && ::fsync(fd) == 0;
+    bool ok = done == contents.size();
+    if (ok && !(Allowed(WriteStep::Flush) && ::fsync(fd) == 0)) {
+        ok = false;
+        error = errno;
+    }
     ::close(fd);
-    if (ok) ok = Allowed(WriteStep::Rename) && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok && !(Allowed(WriteStep::Rename) && std::rename(temp.c_str(), path.c_str()) == 0)) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         fs::remove(temp, ec);
-        Log("could not write " + path);
-        return false;
+        return Fail(path, error);
     }
     // Make the rename itself durable.
-    if (target.has_parent_path()) {
-        int dir = ::open(target.parent_path().c_str(), O_RDONLY);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    if (target.has_parent_path()) SyncFolder(target.parent_path().string());
+    ReportWriteSuccess();
     return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    int dir = ::open(folder.c_str(), O_RDONLY);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -80,11 +107,30 @@ bool FileExists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-std::string MoveAside(const std::string& path, const std::string& suffix) {
+bool RemoveFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::remove(path, ec) && !ec;
+}
+
+namespace {
+std::string FreeName(const std::string& path, const std::string& suffix) {
     std::string aside = path + suffix;
     for (int n = 2; FileExists(aside); ++n) aside = path + suffix + "." + std::to_string(n);
+    return aside;
+}
+}  // namespace
+
+std::string MoveAside(const std::string& path, const std::string& suffix) {
+    std::string aside = FreeName(path, suffix);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
+}
+
+std::string CopyAside(const std::string& path, const std::string& suffix) {
+    std::string aside = FreeName(path, suffix);
+    std::error_code ec;
+    std::filesystem::copy_file(path, aside, ec);
     return ec ? std::string() : aside;
 }
 

@@ -6,10 +6,16 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
 enum class JsonStyle { Compact, Indented };
+
+// A JSON number as a 32-bit integer or float, clamped to the type's range (NaN reads as
+// 0; fractions are cut toward zero). `clamped` tells when the value did not fit.
+int JsonInt(const nlohmann::json& number, bool* clamped = nullptr);
+float JsonFloat(const nlohmann::json& number, bool* clamped = nullptr);
 
 // Written in the order the record declares its fields.
 struct JsonWriter {
@@ -24,6 +30,13 @@ struct JsonReader {
     void operator()(const char* key, T& value) {
         auto it = in.find(key);
         if (it == in.end()) return;
+        // A number beyond the field's range is clamped, not converted out of range.
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+            if (!it->is_number()) return;
+            if constexpr (std::is_same_v<T, int>) value = JsonInt(*it);
+            else value = JsonFloat(*it);
+            return;
+        }
         try {
             T parsed = it->template get<T>();
             value = std::move(parsed);

@@ -1,5 +1,7 @@
 #include "engine/store/PreferenceStore.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -13,6 +15,9 @@ struct StoreState {
     std::string path;
     bool opened = false;
     bool dirty = false;
+    bool held = false;
+    uint64_t changes = 0;         // counts every change
+    uint64_t failedAt = ~0ull;    // `changes` when a write last failed
 };
 StoreState& State() {
     static StoreState s;
@@ -21,20 +26,43 @@ StoreState& State() {
 void EnsureOpen() {
     if (!State().opened) PreferenceStore::Open(DataFolder());
 }
-void Touch() { State().dirty = true; }
+void Touch() {
+    State().dirty = true;
+    ++State().changes;
+}
 
-// Each value keeps its type in the file so reading back never guesses.
-bool Load(const std::string& text, std::map<std::string, std::variant<int, float, std::string>>& out) {
+using ValueMap = std::map<std::string, std::variant<int, float, std::string>>;
+
+// Each value keeps its type in the file so reading back never guesses. One value that
+// cannot be read is dropped with a log line; the rest of the file still counts. False when
+// the text is not a preference file at all.
+bool Load(const std::string& text, ValueMap& out, int& unreadable) {
     auto json = ParseJson(text);
     if (!json || !json->is_object()) return false;
     for (auto& [key, entry] : json->items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return false;
-        const auto& type = entry["type"];
-        const auto& value = entry["value"];
-        if (type == "int" && value.is_number_integer()) out[key] = value.get<int>();
-        else if (type == "float" && value.is_number()) out[key] = value.get<float>();
-        else if (type == "string" && value.is_string()) out[key] = value.get<std::string>();
-        else return false;
+        bool ok = entry.is_object() && entry.contains("type") && entry.contains("value");
+        if (ok) {
+            const auto& type = entry["type"];
+            const auto& value = entry["value"];
+            if (type == "int" && value.is_number()) {
+                bool clamped = false;
+                out[key] = JsonInt(value, &clamped);
+                if (clamped) Log("preference " + key + ": " + value.dump() + " is out of range; read as " +
+                                 std::to_string(std::get<int>(out[key])));
+            } else if (type == "float" && value.is_number()) {
+                bool clamped = false;
+                out[key] = JsonFloat(value, &clamped);
+                if (clamped) Log("preference " + key + ": " + value.dump() + " is out of range; read as the nearest float");
+            } else if (type == "string" && value.is_string()) {
+                out[key] = value.get<std::string>();
+            } else {
+                ok = false;
+            }
+        }
+        if (!ok) {
+            ++unreadable;
+            Log("preference " + key + " is unreadable and was dropped: " + entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        }
     }
     return true;
 }
@@ -47,19 +75,29 @@ std::map<std::string, PreferenceStore::Value>& PreferenceStore::Values() {
 
 void PreferenceStore::Open(const std::string& dataFolder) {
     auto& s = State();
+    s = StoreState{};
     s.opened = true;
-    s.dirty = false;
     s.path = dataFolder + "/" + kFileName;
     Values().clear();
-    auto text = ReadWholeFile(s.path);
+    auto text = SaveSet::Read(s.path);
     if (!text) return;
-    std::map<std::string, Value> loaded;
-    if (Load(*text, loaded)) {
+    ValueMap loaded;
+    int unreadable = 0;
+    if (Load(*text, loaded, unreadable)) {
         Values() = std::move(loaded);
+        if (unreadable > 0) {
+            std::string copy = CopyAside(s.path, ".damaged");
+            Log("preferences file had " + std::to_string(unreadable) + " unreadable value(s); the others are kept" +
+                (copy.empty() ? std::string(" (no copy could be kept aside)") : "; the file as it was is kept as " + copy));
+        }
         return;
     }
     std::string aside = MoveAside(s.path, ".damaged");
-    Log("preferences file is damaged; kept as " + (aside.empty() ? s.path : aside) + ", starting with defaults");
+    if (aside.empty())
+        Log("preferences file is damaged and could not be moved aside; left in place at " + s.path +
+            ", starting with defaults");
+    else
+        Log("preferences file is damaged; kept as " + aside + ", starting with defaults");
 }
 
 std::string PreferenceStore::FilePath() {
@@ -68,18 +106,45 @@ std::string PreferenceStore::FilePath() {
 }
 
 bool PreferenceStore::Dirty() { return State().dirty; }
+void PreferenceStore::HoldWrites(bool hold) { State().held = hold; }
+bool PreferenceStore::WritesHeld() { return State().held; }
 
-bool PreferenceStore::Flush() {
-    if (!State().opened || !State().dirty) return true;
+std::string PreferenceStore::Serialize() {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [key, value] : Values()) {
         if (auto* i = std::get_if<int>(&value)) out[key] = {{"type", "int"}, {"value", *i}};
         else if (auto* f = std::get_if<float>(&value)) out[key] = {{"type", "float"}, {"value", *f}};
         else out[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
-    if (!WriteFileAtomic(State().path, out.dump(4, ' ', false, nlohmann::json::error_handler_t::replace)))
-        return false;  // stays dirty: the next frame tries again
-    State().dirty = false;
+    return out.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool PreferenceStore::Flush() {
+    auto& s = State();
+    if (!s.opened || !s.dirty || s.held) return true;
+    // After a failure, wait for the next change rather than failing every frame.
+    if (s.failedAt == s.changes) return false;
+    const uint64_t version = s.changes;
+    // While a save is only half written, the preferences go through its journal too.
+    bool ok = SaveSet::Pending() ? SaveSet::Commit({{s.path, Serialize()}}) : WriteFileAtomic(s.path, Serialize());
+    if (!ok) {
+        s.failedAt = version;
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+bool PreferenceStore::CommitWith(std::vector<SaveFile> files) {
+    EnsureOpen();
+    auto& s = State();
+    const uint64_t version = s.changes;
+    files.insert(files.begin(), SaveFile{s.path, Serialize()});
+    if (!SaveSet::Commit(std::move(files))) {
+        s.failedAt = version;
+        return false;
+    }
+    s.dirty = false;
     return true;
 }
 
@@ -119,6 +184,15 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
 }
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     EnsureOpen();
+    // JSON has no infinity: written as null it would make the whole file unreadable.
+    if (!std::isfinite(value)) {
+        float finite = std::isnan(value) ? 0.0f
+                       : value > 0       ? std::numeric_limits<float>::max()
+                                         : std::numeric_limits<float>::lowest();
+        Log("preference " + key + ": " + std::to_string(value) + " is not a finite number; stored as " +
+            std::to_string(finite));
+        value = finite;
+    }
     Values()[key] = value;
     Touch();
 }

@@ -10,6 +10,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveSet.h"
 #include "game/calendar/DateController.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
@@ -66,13 +67,15 @@ void NextDayManager::GetDayEventData() {
 
 std::string NextDayManager::DateField(int _day, size_t field) {
     const auto& lines = DateLines();
+    // Each reader asks for the same day several times a day: one message per day is enough.
     if (_day < 0 || static_cast<size_t>(_day) >= lines.size()) {
-        Log("날짜 데이터에 " + std::to_string(_day) + "일의 줄이 없습니다.");
+        if (reportedDays_.insert(_day).second) Log("날짜 데이터에 " + std::to_string(_day) + "일의 줄이 없습니다.");
         return {};
     }
     auto fields = SplitFields(lines[static_cast<size_t>(_day)]);
     if (fields.size() < 4) {
-        Log("날짜 데이터의 " + std::to_string(_day) + "일 줄에 필드가 모자랍니다.");
+        if (reportedDays_.insert(_day).second)
+            Log("날짜 데이터의 " + std::to_string(_day) + "일 줄에 필드가 모자랍니다.");
         return {};
     }
     return fields[field];
@@ -120,7 +123,7 @@ engine::Routine NextDayManager::C_FindNextScene() {
     for (const char* code : {"jy", "hn", "rl"}) {
         if (!GetHeroineScene(code)) continue;
         std::string key = std::string(code) + "Index";
-        PreferenceStore::SetInt(key, PreferenceStore::GetInt(key, 0) + 1);
+        StoreProgress(key, PreferenceStore::GetInt(key, 0) + 1);
         co_return;
     }
     if (!GetRandomScene()) GetRepeatScene();
@@ -200,14 +203,18 @@ void NextDayManager::GetRepeatScene() {
             return;
         }
         nextScene = Trim(FieldOf(lines[0], 0));
-        PreferenceStore::SetInt("LastRepeatIndex", 0);
+        StoreProgress("LastRepeatIndex", 0);
         return;
     }
     int last = PreferenceStore::GetInt("LastRepeatIndex", 0);
     int a = last;
     while (a == last) a = engine::Random::Range(0, n);
     nextScene = Trim(FieldOf(lines[static_cast<size_t>(a)], 0));
-    PreferenceStore::SetInt("LastRepeatIndex", a);
+    StoreProgress("LastRepeatIndex", a);
+}
+
+void NextDayManager::StoreProgress(const std::string& key, int value) {
+    if (!DataManager::ProgressResetting()) PreferenceStore::SetInt(key, value);
 }
 
 void NextDayManager::GetRandomEventJsonData() {
@@ -217,13 +224,22 @@ void NextDayManager::GetRandomEventJsonData() {
         RandomEventSaveFile fresh;
         RandomEventSaveFile::Write(fresh);
     }
-    auto text = engine::ReadWholeFile(path);
+    auto text = engine::SaveSet::Read(path);
     auto record = text ? engine::FromJson<RandomEventSaveFile>(*text) : std::nullopt;
     if (!record) {
         // Keep what may be recoverable instead of overwriting it at the next save.
         std::string aside = engine::MoveAside(path, ".damaged");
-        Log("랜덤 이벤트 저장 파일이 손상되어 " + aside + " 로 옮겼습니다.");
+        if (aside.empty())
+            Log("랜덤 이벤트 저장 파일이 손상되었지만 옮기지 못해 그 자리에 두었습니다: " + path);
+        else
+            Log("랜덤 이벤트 저장 파일이 손상되어 " + aside + " 로 옮겼습니다.");
         record = RandomEventSaveFile{};
+    }
+    // An index outside the pool (edited or damaged) would stop random events for good.
+    int size = static_cast<int>(record->savedRandomEvent.size());
+    if (record->index < 0 || record->index > size) {
+        Log("랜덤 이벤트 저장 파일의 index " + std::to_string(record->index) + "가 범위를 벗어나 고쳤습니다.");
+        record->index = record->index < 0 ? 0 : size;
     }
     randomEventSaveFile = std::move(*record);
 }
@@ -288,10 +304,16 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
     if (fadeImage) fadeImage->enabled = false;
     if (transitionFadeBox) transitionFadeBox->SetActive(false);
     if (!loaded) {
-        // No scenario for the day: offer the next day instead of a blank screen.
-        co_await C_OutputNextButton(true);
+        // No scenario for the day: offer the next day instead of a blank screen. Yesterday's
+        // scenario is over, so a save keeps the day's stored name and continuing offers
+        // this day's panel again rather than replaying yesterday under today's date.
+        if (dialogueManager) {
+            dialogueManager->nowScenario.clear();
+            co_await dialogueManager->StartRoutine(C_OutputNextButton(true));
+        }
         co_return;
     }
+    newDayLoaded_ = true;
     if (dialogueManager) {
         dialogueManager->b_optionMode = false;
         dialogueManager->b_readyToClick = true;
@@ -302,13 +324,28 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
 
 void NextDayManager::OnClickNextDayButton() { StartRoutine(C_OnClickNextDayButton()); }
 
+namespace {
+// Holds the preference writes for the change of day; let go however the routine ends.
+struct DayChangeHold {
+    DayChangeHold() { PreferenceStore::HoldWrites(true); }
+    ~DayChangeHold() { Release(); }
+    void Release() { PreferenceStore::HoldWrites(false); }
+};
+}  // namespace
+
+// Nothing of the new day (its date, route positions, scenario) reaches the disk before it
+// is saved whole, once its scenario has started: a kill loses at most the day being played.
 engine::Routine NextDayManager::C_OnClickNextDayButton() {
     if (b_NextButtonClick) co_return;
     b_NextButtonClick = true;
+    DayChangeHold hold;
+    newDayLoaded_ = false;
     auto& data = DataManager::GetInstance();
-    data.day += WeekdayIsSaturday(data.day) ? 2 : 1;
+    data.day = DataManager::AdvancedDay(data.day, WeekdayIsSaturday(data.day) ? 2 : 1);
     co_await StartRoutine(C_FindNextScene());
     co_await StartRoutine(C_OutputNextButton(false));
+    hold.Release();
+    if (newDayLoaded_) DataManager::GetInstance().SaveData();
     b_NextButtonClick = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The calendar tables, the choice of each new day's scenario, and the change of day.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,13 @@ private:
     std::optional<std::string>& HeroineData(const std::string& code);
     int& HeroineLove(const std::string& code);
     bool WeekdayIsSaturday(int _day);
+    // A route position or the last repeat event; nothing is stored while progress is being reset.
+    void StoreProgress(const std::string& key, int value);
     const std::vector<std::string>& DateLines();
 
     std::vector<std::string> dateLines_;  // dateData split once
+    std::set<int> reportedDays_;          // days whose date line was found wanting and logged
+    bool newDayLoaded_ = false;           // the change of day reached its new scenario
 };
 
 }  // namespace game

@@ -16,6 +16,22 @@ inline constexpr std::array<std::string_view, 7> kChangeStats = {"체력", "정�
 // The ten abilities in reel order.
 inline constexpr std::array<std::string_view, 10> kAbilities = {"배우", "화가", "문학소년", "영어", "착함",
                                                                 "프로게이머", "빈틈없는", "용감한", "강골", "천재"};
+// The draw's grades: 1 normal, 2 rare, 3 unique; the order is the order of the random pick.
+inline constexpr std::array<std::string_view, 5> kNormalAbilities = {"배우", "화가", "문학소년", "영어", "착함"};
+inline constexpr std::array<std::string_view, 3> kRareAbilities = {"프로게이머", "빈틈없는", "용감한"};
+inline constexpr std::array<std::string_view, 2> kUniqueAbilities = {"강골", "천재"};
+
+// The scenario that follows the draw of each ability, matched by name: 천재 takes
+// Gatcha_9 and 강골 Gatcha_10, though 강골 comes first on the reel.
+struct AbilityScenario {
+    std::string_view ability;
+    std::string_view scenario;
+};
+inline constexpr std::array<AbilityScenario, 10> kAbilityScenarios = {{
+    {"배우", "Gatcha_1"}, {"화가", "Gatcha_2"}, {"문학소년", "Gatcha_3"}, {"영어", "Gatcha_4"},
+    {"착함", "Gatcha_5"}, {"프로게이머", "Gatcha_6"}, {"빈틈없는", "Gatcha_7"}, {"용감한", "Gatcha_8"},
+    {"천재", "Gatcha_9"}, {"강골", "Gatcha_10"},
+}};
 
 template <size_t N>
 bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name) {

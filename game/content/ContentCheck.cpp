@@ -9,6 +9,7 @@
 #include "engine/store/JsonRecord.h"
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
+#include "game/content/KeyScan.h"
 #include "game/scenario/ScriptCommand.h"
 
 namespace game {
@@ -34,16 +35,20 @@ const char* kChoiceKeys[] = {"choice", "stat_needed", "ability_needed", "ability
 
 class Checker {
 public:
-    explicit Checker(std::string root) : root_(std::move(root)) {}
+    Checker(std::string root, const SceneList& scenes) : root_(std::move(root)), scenes_(scenes) {}
 
     std::vector<ContentFault> Run() {
+        for (auto& scene : scenes_.all)
+            CheckLayout(scene, std::find(scenes_.required.begin(), scenes_.required.end(), scene) != scenes_.required.end());
         CheckTables();
         for (const char* fixed : {"StartScene", "Hpzero", "Mpzero", "weekend_event_start"}) NeedScenario(fixed, "", 0);
-        for (int i = 1; i <= 10; ++i) NeedScenario("Gatcha_" + std::to_string(i), "", 0);
+        for (const AbilityScenario& result : kAbilityScenarios) NeedScenario(std::string(result.scenario), "", 0);
         std::vector<std::string> scenarios;
-        if (fs::is_directory(root_ + "/4_Scenario"))
-            for (auto& e : fs::directory_iterator(root_ + "/4_Scenario"))
-                if (e.path().extension() == ".txt") scenarios.push_back(e.path().stem().string());
+        // The non-throwing queries: a name the file system refuses (too long, say) is a
+        // missing file, not the end of the check.
+        std::error_code ec;
+        for (fs::directory_iterator it(root_ + "/4_Scenario", ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().extension() == ".txt") scenarios.push_back(it->path().stem().string());
         std::sort(scenarios.begin(), scenarios.end());
         for (auto& s : scenarios) CheckScenario(s);
         std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
@@ -58,8 +63,9 @@ private:
     }
 
     bool Exists(const std::string& path, std::initializer_list<const char*> extensions) const {
+        std::error_code ec;
         for (const char* ext : extensions)
-            if (fs::is_regular_file(root_ + "/" + path + ext)) return true;
+            if (fs::is_regular_file(root_ + "/" + path + ext, ec)) return true;
         return false;
     }
 
@@ -73,6 +79,24 @@ private:
     void NeedAsset(const std::string& folder, const std::string& name, std::initializer_list<const char*> ext,
                    const std::string& what, const std::string& file, int line) {
         if (name.empty() || !Exists(folder + name, ext)) Fault(file, line, what + " \"" + name + "\" does not exist");
+    }
+
+    // ------------------------------------------------------------ scene layouts
+
+    // Without its layout a scene cannot be entered, and the game stops there.
+    void CheckLayout(const std::string& scene, bool required) {
+        std::string file = "Scenes/" + scene + ".json";
+        auto text = Read(file);
+        if (!text) text = Read("Scenes/" + scene);
+        if (!text) {
+            if (required) Fault(file, 0, "the layout of scene \"" + scene + "\" is missing");
+            return;
+        }
+        auto json = engine::ParseJson(*text);
+        if (!json || !json->is_object()) return Fault(file, 0, "the layout is not a JSON object (cut short?)");
+        auto objects = json->find("objects");
+        if (objects == json->end() || !objects->is_array() || objects->empty())
+            return Fault(file, 0, "the layout has no \"objects\"");
     }
 
     // ------------------------------------------------------------ scenarios
@@ -230,6 +254,7 @@ private:
         auto dates = Read(dateFile);
         if (!dates) return Fault(dateFile, 0, "the calendar is missing");
         dateLines_ = SplitLines(*dates);
+        dateKeyOf_.assign(dateLines_.size(), -1);
         for (size_t n = 0; n < dateLines_.size(); ++n) {
             int line = static_cast<int>(n) + 1;
             auto f = SplitFields(dateLines_[n]);
@@ -238,11 +263,26 @@ private:
                 continue;
             }
             if (ParseInt(f[0]) != static_cast<int>(n)) Fault(dateFile, line, "the day number must be the line's position " + std::to_string(n));
-            for (size_t earlier = 0; earlier < n; ++earlier)
-                if (dateLines_[earlier].find(f[1]) != std::string::npos) {
-                    Fault(dateFile, line, "date key \"" + f[1] + "\" also occurs in line " + std::to_string(earlier + 1));
-                    break;
-                }
+            dateKeyOf_[n] = f[1].empty() ? -1 : dateKeys_.Add(f[1]);
+            // An empty key occurs everywhere: the first line is where the game finds it.
+            if (f[1].empty() && n > 0) Fault(dateFile, line, "date key \"\" also occurs in line 1");
+        }
+        // The game looks a key up by the first line that contains it; one scan finds that line for every key.
+        std::vector<int> firstLine;
+        for (size_t n = 0; n < dateLines_.size(); ++n)
+            dateKeys_.Scan(dateLines_[n], [&](int key) {
+                if (key < static_cast<int>(firstLine.size()) && firstLine[static_cast<size_t>(key)] >= 0) return false;
+                if (key >= static_cast<int>(firstLine.size())) firstLine.resize(static_cast<size_t>(key) + 1, -1);
+                firstLine[static_cast<size_t>(key)] = static_cast<int>(n);
+                return true;
+            });
+        for (size_t n = 0; n < dateLines_.size(); ++n) {
+            int key = dateKeyOf_[n];
+            if (key < 0) continue;
+            int first = key < static_cast<int>(firstLine.size()) ? firstLine[static_cast<size_t>(key)] : -1;
+            if (first >= 0 && first < static_cast<int>(n))
+                Fault(dateFile, static_cast<int>(n) + 1,
+                      "date key \"" + FieldOf(dateLines_[n], 1) + "\" also occurs in line " + std::to_string(first + 1));
         }
         const std::string eventFile = "NextDayData/DayEventData.txt";
         if (auto events = Read(eventFile)) {
@@ -254,14 +294,13 @@ private:
                     Fault(eventFile, line, "an empty line");
                     continue;
                 }
-                bool dated = std::any_of(dateLines_.begin(), dateLines_.end(), [&](const std::string& d) {
-                    auto key = FieldOf(d, 1);
-                    return !key.empty() && name.find(key) != std::string::npos;
-                });
+                bool dated = false;
+                dateKeys_.Scan(name, [&](int) { return !(dated = true); });
                 if (!dated) Fault(eventFile, line, "\"" + name + "\" contains no date key of the calendar");
                 NeedScenario(name, eventFile, line);
             }
         }
+        std::vector<RouteDate> routeDates;
         for (const char* code : {"jy", "hn", "rl"}) {
             std::string file = std::string("NextDayData/") + code + "Data.txt";
             auto text = Read(file);
@@ -278,10 +317,10 @@ private:
                     continue;
                 }
                 NeedScenario(Trim(f[0]), file, line);
-                for (int d : {2, 3})
-                    if (!DateKnown(f[static_cast<size_t>(d)])) Fault(file, line, "date \"" + f[static_cast<size_t>(d)] + "\" is not in the calendar");
+                for (size_t d : {2u, 3u}) routeDates.push_back({file, line, f[d]});
             }
         }
+        CheckRouteDates(routeDates);
         for (const char* list : {"NextDayData/RandomEventData.txt", "NextDayData/RepeatEventData.txt"}) {
             auto text = Read(list);
             if (!text) {
@@ -297,20 +336,42 @@ private:
         }
     }
 
-    bool DateKnown(const std::string& date) const {
-        std::string d = Trim(date);
-        return !d.empty() && std::any_of(dateLines_.begin(), dateLines_.end(),
-                                         [&](const std::string& l) { return l.find(d) != std::string::npos; });
+    struct RouteDate {
+        std::string file;
+        int line;
+        std::string date;
+    };
+
+    // A route date must occur in some calendar line; all dates are looked for in one scan.
+    void CheckRouteDates(const std::vector<RouteDate>& dates) {
+        KeyScan scan;
+        std::vector<int> ids;
+        for (auto& d : dates) ids.push_back(scan.Add(Trim(d.date)));
+        std::vector<bool> known(ids.size() + 1, false);
+        for (auto& line : dateLines_)
+            scan.Scan(line, [&](int id) {
+                if (known[static_cast<size_t>(id)]) return false;
+                known[static_cast<size_t>(id)] = true;
+                return true;
+            });
+        for (size_t i = 0; i < dates.size(); ++i)
+            if (Trim(dates[i].date).empty() || !known[static_cast<size_t>(ids[i])])
+                Fault(dates[i].file, dates[i].line, "date \"" + dates[i].date + "\" is not in the calendar");
     }
 
     std::string root_;
     std::vector<ContentFault> faults_;
+    const SceneList& scenes_;
     std::vector<std::string> dateLines_;
+    KeyScan dateKeys_;
+    std::vector<int> dateKeyOf_;  // each calendar line's key id, -1 for none
     std::set<std::string> checkedChoices_;
 };
 
 }  // namespace
 
-std::vector<ContentFault> CheckContent(const std::string& contentFolder) { return Checker(contentFolder).Run(); }
+std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes) {
+    return Checker(contentFolder, scenes).Run();
+}
 
 }  // namespace game

@@ -13,6 +13,13 @@ struct ContentFault {
     std::string Text() const;
 };
 
-std::vector<ContentFault> CheckContent(const std::string& contentFolder);
+// The scenes of the build: each layout present must be one the game can read; the
+// required ones (without which the game cannot start) must be present too.
+struct SceneList {
+    std::vector<std::string> all;
+    std::vector<std::string> required;
+};
+
+std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes);
 
 }  // namespace game

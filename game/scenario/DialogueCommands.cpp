@@ -4,6 +4,7 @@
 #include "engine/routine/Routine.h"
 #include "game/calendar/DateController.h"
 #include "game/play/ChoiceController.h"
+#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
@@ -68,8 +69,6 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
         engine::Log("명령어에 괄호가 없습니다: " + _command);
     } else if (c.id != K::Unknown && n < static_cast<size_t>(ArgumentsRead(c.id))) {
         engine::Log("명령어의 인자가 부족합니다: " + _command);
-    } else if (!CommandTargetBuilt(c.id)) {
-        engine::Log("아직 준비되지 않은 명령어입니다: " + _command);
     } else {
         switch (c.id) {
             case K::Scenario:
@@ -159,6 +158,14 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
             case K::Emoticon:
                 if (auto* emoticon = SceneController<EmoticonController>(Object(), "EmoticonController"))
                     StartRoutine(emoticon->C_EmoticonPlay(a[0], a[1]));
+                break;
+            case K::Gatcha:
+                if (auto* gatcha = SceneController<GatchaController>(Object(), "GatchaController")) {
+                    b_readyToClick = true;
+                    co_await StartRoutine(gatcha->C_RunGatcha());
+                    // The draw's end clears b_commanding, not the command.
+                    co_return;
+                }
                 break;
             case K::ShowDate: DateController::GetInstance().UpdateDate(); break;
             case K::HideDate: DateController::GetInstance().ShowQuestionMarks(); break;

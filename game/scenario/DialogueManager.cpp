@@ -14,6 +14,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
+#include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
 namespace game {
@@ -111,7 +112,7 @@ void DialogueManager::SetTail(bool on) {
 }
 
 void DialogueManager::GetDialogue(std::string _path) {
-    engine::PreferenceStore::SetString("NowScene", _path);
+    if (!DataManager::ProgressResetting()) engine::PreferenceStore::SetString("NowScene", _path);
     SpriteManager::GetInstance().ResetDrawingSetting();
     auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
     if (!text) {
@@ -169,7 +170,8 @@ Routine DialogueManager::C_Talk() {
         engine::Log("대화 끝");
         co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
         auto& nextDay = NextDayManager::GetInstance();
-        co_await nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
+        // On the engine's own object, so stopping the engine's routines stops the panel too.
+        co_await StartRoutine(nextDay.C_OutputNextButton(true));
         co_return;
     }
 
@@ -198,14 +200,13 @@ Routine DialogueManager::C_Talk() {
 
     if (commandOnly) {
         const std::string& command = fields[2];
-        // Until the choice list and the draw exist, their lines pass like other commands
-        // instead of holding the scenario on a line that every tap replays.
+        // A choice list that could not be put up, or a draw that jumped nowhere (nothing
+        // left to draw, a missing result), left the engine free: the line passes.
         const CommandKeyword id = ParseScriptCommand(command).id;
-        const bool heldByMissingPart = (id == CommandKeyword::Choice || id == CommandKeyword::Gatcha) && !CommandTargetBuilt(id);
-        // A choice list that could not be put up left the engine free: the line passes.
-        const bool choiceLetGo = id == CommandKeyword::Choice && !b_commanding;
-        if (!heldByMissingPart && !choiceLetGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") ||
-                                   Contains(command, "선택지출력") || Contains(command, "메시지"))) {
+        const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
+                           !b_commanding;
+        if (!letGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
+                       Contains(command, "메시지"))) {
             if (Contains(command, "메시지")) {
                 nowIndex += 1;
                 if (!TouchMode()) {
@@ -213,6 +214,8 @@ Routine DialogueManager::C_Talk() {
                     StartRoutine(C_AutoMode(1.5f));
                 }
             }
+            // The draw's result scenario is already playing its first line and owns the flag.
+            if (id == CommandKeyword::Gatcha) co_return;
             b_readyToClick = true;
             if (Contains(command, "시나리오")) {
                 // A jump that loaded nothing would replay this line for ever: go on instead.

@@ -75,13 +75,4 @@ float CommandFloat(std::string_view text) {
     return negative ? -value : value;
 }
 
-// Keywords whose target is not part of the game yet reach a seam that logs and ends.
-bool CommandTargetBuilt(CommandKeyword id) {
-    using K = CommandKeyword;
-    switch (id) {
-        case K::Gatcha: return false;
-        default: return true;
-    }
-}
-
 }  // namespace game

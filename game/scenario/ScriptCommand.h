@@ -63,9 +63,6 @@ struct ScriptCommand {
 
 ScriptCommand ParseScriptCommand(std::string_view text);
 
-// False while the subsystem a keyword drives does not exist yet.
-bool CommandTargetBuilt(CommandKeyword keyword);
-
 // How many arguments an entry reads before it looks at the count (1 for the others).
 int ArgumentsRead(CommandKeyword keyword);
 

@@ -1,5 +1,8 @@
 #include "game/state/DataManager.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -10,6 +13,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveSet.h"
 #include "game/calendar/DateController.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/calendar/RandomEventSaveFile.h"
@@ -30,11 +34,11 @@ void Show(engine::TextLabel* label, int value) {
     if (label) label->SetText(std::to_string(value));
 }
 
-bool WriteRecord(const std::string& path, const std::string& json) {
-    if (engine::WriteFileAtomic(path, json)) return true;
-    engine::Log("파일을 저장하지 못했습니다: " + path);
-    return false;
-}
+// Failures are logged once per kind by the store and shown to the player by the notice.
+bool WriteRecord(const std::string& path, const std::string& json) { return engine::WriteFileAtomic(path, json); }
+
+int Clamp(int value, int lo, int hi) { return value < lo ? lo : value > hi ? hi : value; }
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 
 // The ability list, or none when the text is not a list of names.
@@ -53,6 +57,11 @@ std::optional<std::vector<std::string>> ParseAbilities(const std::string& text) 
 }  // namespace
 
 DataManager& DataManager::GetInstance() { return engine::Manager<DataManager>::Get(); }
+
+bool DataManager::ProgressResetting() {
+    const DataManager* data = engine::Manager<DataManager>::Existing();
+    return data && data->reset_;
+}
 
 // "The app's data folder" of a desktop is often read-only; every platform keeps its
 // progress in the per-user data folder instead.
@@ -84,6 +93,9 @@ void DataManager::OnCreate() { engine::Manager<DataManager>::SetInstance(this); 
 void DataManager::OnStart() { StartRoutine(C_Start()); }
 
 void DataManager::OnQuit() { SaveData(); }
+
+// A phone may end a backgrounded app without a quit.
+void DataManager::OnPause() { SaveData(); }
 
 int DataManager::GetStatAmount(std::string _stat) const {
     if (_stat == "체력") return HP;
@@ -119,16 +131,35 @@ void DataManager::LoadData() {
     hn_love = PreferenceStore::GetInt("HannahLove", 0);
     rl_love = PreferenceStore::GetInt("RuliLove", 0);
     day = PreferenceStore::GetInt("Day", 0);
+    ClampStats();
     ReadAbilityFile();
     loaded_ = true;
     DateController::GetInstance().UpdateDate();
     OutputLoadData();
 }
 
+// A stored value outside what play can reach (edited or damaged) is brought back into range.
+void DataManager::ClampStats() {
+    const int before[] = {HP, MP, IQ, money, day};
+    HP = Clamp(HP, 0, 100);
+    MP = Clamp(MP, 0, 100);
+    IQ = Clamp(IQ, 0, kMaxInt);
+    money = Clamp(money, 0, kMaxInt);
+    day = Clamp(day, 0, kMaxDay);
+    const int after[] = {HP, MP, IQ, money, day};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after)))
+        engine::Log("저장된 능력치가 범위를 벗어나 고쳤습니다.");
+}
+
+int DataManager::AdvancedDay(int from, int step) {
+    if (from < 0) from = 0;
+    return from > kMaxDay - step ? kMaxDay : from + step;
+}
+
 // A file that cannot be read as a list of names gives no abilities; it is moved aside so
 // that the next save does not overwrite what might still be recovered by hand.
 void DataManager::ReadAbilityFile() {
-    auto text = engine::ReadWholeFile(dataPath);
+    auto text = engine::SaveSet::Read(dataPath);
     auto names = text ? ParseAbilities(*text) : std::nullopt;
     if (names) {
         ability.insert(ability.end(), names->begin(), names->end());
@@ -139,7 +170,10 @@ void DataManager::ReadAbilityFile() {
         return;
     }
     std::string aside = engine::MoveAside(dataPath, ".damaged");
-    engine::Log("능력 파일이 손상되어 빈 목록으로 시작합니다. 원래 파일: " + (aside.empty() ? dataPath : aside));
+    if (aside.empty())
+        engine::Log("능력 파일이 손상되어 빈 목록으로 시작합니다. 파일을 옮기지 못해 그 자리에 두었습니다: " + dataPath);
+    else
+        engine::Log("능력 파일이 손상되어 빈 목록으로 시작합니다. 원래 파일: " + aside);
 }
 
 void DataManager::OutputLoadData() {
@@ -159,15 +193,18 @@ void DataManager::OutputLoadData() {
     // Content changed since the save: rather than a blank screen for ever, go on with the next day.
     if (dialogueManager->LoadCount() == loadsBefore) {
         engine::Log("저장된 시나리오가 없어 다음 날 버튼을 띄웁니다.");
+        // Held as at the end of a scenario, so a tap on the stage cannot start the panel again.
+        dialogueManager->b_optionMode = true;
         auto& nextDay = NextDayManager::GetInstance();
-        nextDay.StartRoutine(nextDay.C_OutputNextButton(true));
+        dialogueManager->StartRoutine(nextDay.C_OutputNextButton(true));
     }
 }
 
 void DataManager::SaveData() {
     // Saving before the load, or after the progress reset, would write over the saved
-    // progress with values that are not the player's.
-    if (!loaded_ || reset_) return;
+    // progress with values that are not the player's. During a change of day the new day
+    // is half made (day advanced, scenario not yet loaded): the last save stands.
+    if (!loaded_ || reset_ || PreferenceStore::WritesHeld()) return;
     // Nothing loaded yet (the saved scenario was missing): keep the stored name.
     if (dialogueManager && !dialogueManager->nowScenario.empty())
         PreferenceStore::SetString("NowScene", dialogueManager->nowScenario);
@@ -182,28 +219,35 @@ void DataManager::SaveData() {
 
     AbilityJsonFile file;
     file.ability = ability;
-    WriteRecord(dataPath, engine::ToJson(file, engine::JsonStyle::Indented));
-
-    RandomEventSaveFile::Write(NextDayManager::GetInstance().randomEventSaveFile);
+    // The three files of a save move together: a kill leaves all of them old or all new.
+    engine::PreferenceStore::CommitWith({
+        {dataPath, engine::ToJson(file, engine::JsonStyle::Indented)},
+        {RandomEventSaveFile::FilePath(), engine::ToJson(NextDayManager::GetInstance().randomEventSaveFile)},
+    });
 }
 
 void DataManager::DeleteAllData() { StartRoutine(C_DeleteAllData()); }
 
+// The reset keeps its frames, but its three writes are one save set: a kill part-way must
+// not pair a fresh random pool with the old day.
 engine::Routine DataManager::C_DeleteAllData() {
     reset_ = true;
     const std::string root = StorageRoot();
     RandomEventSaveFile fresh;
-    RandomEventSaveFile::Write(fresh);
     co_await engine::NextFrame{};
 
     AbilityJsonFile abilities;
     engine::EnsureFolder(root + "/PlayerData");
-    WriteRecord(root + kAbilityFile, engine::ToJson(abilities, engine::JsonStyle::Indented));
     co_await engine::NextFrame{};
 
     for (const char* key : {"NowScene", "HP", "MP", "IQ", "Money", "JiyooLove", "HannahLove", "RuliLove", "Day",
                             "jyIndex", "hnIndex", "rlIndex", "LastRepeatIndex"})
         PreferenceStore::DeleteKey(key);
+    engine::EnsureFolder(RandomEventSaveFile::FolderPath());
+    PreferenceStore::CommitWith({
+        {RandomEventSaveFile::FilePath(), engine::ToJson(fresh)},
+        {root + kAbilityFile, engine::ToJson(abilities, engine::JsonStyle::Indented)},
+    });
     co_await engine::Seconds{1};
     engine::SceneLoader::LoadScene(1);
 }

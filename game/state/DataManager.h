@@ -25,6 +25,10 @@ public:
     enum DISTANCE : int { CLOSE = 0, NORMAL = 1, FAR = 2 };
 
     static constexpr const char* kAbilityFile = "/PlayerData/AbilityJsonFile.json";
+    // The last day the counter reaches; advancing stops there instead of overflowing.
+    static constexpr int kMaxDay = 2147483647 - 2;
+    // `from` advanced by `step` days, saturating at kMaxDay.
+    static int AdvancedDay(int from, int step);
 
     DialogueManager* dialogueManager = nullptr;
     engine::SceneObject* hpBar = nullptr;
@@ -44,12 +48,16 @@ public:
     std::vector<std::string> ability;
 
     static DataManager& GetInstance();
+    // True from the start of the progress reset until the title scene replaces this one:
+    // nothing may store progress then, or the next start would mix it with the reset.
+    static bool ProgressResetting();
     // The storage root: the per-user data folder on every platform.
     static std::string StorageRoot();
 
     void OnCreate() override;
     void OnStart() override;
     void OnQuit() override;
+    void OnPause() override;
     void Fields(engine::FieldVisitor& v) override;
     const char* ClassName() const override { return "DataManager"; }
 
@@ -63,6 +71,7 @@ public:
 
 private:
     void ReadAbilityFile();
+    void ClampStats();
 
     std::string rootPath;
     std::string dataPath;

@@ -1,6 +1,9 @@
 // The change of day in the game scene, driven through the runner like a player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Widgets.h"
@@ -29,6 +32,10 @@ struct Days {
     DataManager& data() { return *Manager<DataManager>::Existing(); }
     std::string Label(const char* path) {
         return run.scene().FindPath(std::string("Canvas/DateBox/") + path)->GetComponent<engine::TextLabel>()->Text();
+    }
+    long Count(const std::string& text) {
+        auto& lines = run.runner().LogLines();
+        return std::count(lines.begin(), lines.end(), text);
     }
     // Plays the day's one line, then waits until the panel waits for its button.
     void ToPanel() {
@@ -101,7 +108,54 @@ TEST(DayFlow, AMissingSavedScenarioShowsTheNextDayPanel) {
     Days d({"--set-string", "NowScene=RemovedSinceTheSave", "--set-int", "Day=3"});
     for (int i = 0; i < 200 && !d.next().WaitingButton(); ++i) d.run.Frames(1);
     ASSERT_NE(d.next().WaitingButton(), nullptr);
+    // The panel holds the engine as the end of a scenario does: a tap on the stage is no new end.
+    EXPECT_TRUE(d.run.dialogue().b_optionMode);
+    ASSERT_TRUE(d.run.Do("tap 960 540\nwait 1.5"));
+    EXPECT_EQ(d.Count("대화 끝"), 0);
+    EXPECT_EQ(d.run.scene().FindPath("Canvas/NextScenePanel")->GetComponent<engine::Group>()->alpha, 1);
     ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil-ready 10"));
     EXPECT_EQ(d.data().day, 4);
     EXPECT_EQ(d.run.dialogue().nowScenario, "ev_2027-03-09_x");
+}
+
+TEST(DayFlow, AMissingNextScenarioIsSavedUnderItsOwnDay) {
+    // Day 5's event has no file: the day offers its panel again, and so does continuing.
+    const std::string data = test::TempFolder("missing-next");
+    const std::vector<std::string> common = {"--content", DaysContent(), "--data", data};
+    auto first = test::RunGame(
+        [&] {
+            auto a = common;
+            a.insert(a.end(), {"--set-int", "Day=4", "--set-string", "NowScene=ev_2027-03-09_x"});
+            return a;
+        }(),
+        "until-ready 10\ntap 960 540\nuntil 대화 끝 10\nwait 2\nclick NextDayButton\nuntil ev_2027-03-10_gone시나리오 10\nwait 4\nquit\n");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.dump["prefs"]["ints"]["Day"], 5);
+    EXPECT_EQ(first.dump["prefs"]["strings"]["NowScene"], "ev_2027-03-10_gone");
+    EXPECT_EQ(first.Count("대화 끝"), 1);
+
+    auto second = test::RunGame(common, "wait 3\nclick NextDayButton\nuntil-ready 10\n");
+    EXPECT_TRUE(second.Logged("저장된 시나리오가 없어 다음 날 버튼을 띄웁니다."));
+    EXPECT_EQ(second.dump["state"]["DataManager"]["day"], 6);
+    std::filesystem::remove_all(data);
+}
+
+TEST(DayFlow, ADayPastTheCalendarIsReportedOncePerDay) {
+    Days d({"--set-int", "Day=12", "--set-string", "NowScene=Rep1"});
+    d.ToPanel();
+    ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil-ready 10"));
+    EXPECT_EQ(d.Count("날짜 데이터에 12일의 줄이 없습니다."), 1);
+    EXPECT_EQ(d.Count("날짜 데이터에 13일의 줄이 없습니다."), 1);
+}
+
+TEST(DayFlow, ThePanelRunsOnTheEngineSoStoppingTheEngineStopsIt) {
+    Days d;
+    ASSERT_TRUE(d.run.Do("until-ready 10\ntap 960 540\nuntil 대화 끝 10"));
+    auto* group = d.run.scene().FindPath("Canvas/NextScenePanel")->GetComponent<engine::Group>();
+    for (int i = 0; i < 400 && !(group->alpha > 0.2f); ++i) d.run.Frames(1);
+    ASSERT_LT(group->alpha, 1);  // halfway through its fade-in
+    d.run.dialogue().StopAllRoutines();
+    const float stoppedAt = group->alpha;
+    d.run.Frames(120);
+    EXPECT_EQ(group->alpha, stoppedAt);
 }

@@ -1,6 +1,7 @@
 // The content check: the bundled game must pass it, and it must catch the faults authors make.
 #include <gtest/gtest.h>
 
+#include "app/BuildList.h"
 #include "game/content/ContentCheck.h"
 
 namespace {
@@ -12,12 +13,12 @@ std::string Report(const std::vector<game::ContentFault>& faults) {
 }  // namespace
 
 TEST(ContentCheck, TheBundledGameHasNoFaults) {
-    auto faults = game::CheckContent(BOMNAL_CONTENT);
+    auto faults = game::CheckContent(BOMNAL_CONTENT, {app::GameBuildList(), {app::kGameScene}});
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }
 
 TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
-    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/broken");
+    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/broken", {{"00_LogoScene", "02_GameScene"}, {"02_GameScene"}});
     std::string report = Report(faults);
     const char* expected[] = {
         "4_Scenario/StartScene.txt:2: a command-only line without a command",
@@ -35,6 +36,11 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
         "NextDayData/RandomEventData.txt:2: an empty line is an event with no scenario",
         "scenario \"jy_1\" does not exist",
         "4_Scenario/Hpzero.txt: scenario \"Hpzero\" does not exist",
+        // A name longer than the file system allows is missing, not the end of the check.
+        "4_Scenario/StartScene.txt:9: background \"aaaa",
+        "Scenes/02_GameScene.json: the layout is not a JSON object",
     };
     for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
+    // The logo's layout is not needed to start; only the game scene's is.
+    EXPECT_EQ(report.find("00_LogoScene"), std::string::npos) << report;
 }

@@ -1,6 +1,10 @@
 // Resources confined to the content folder, clip lengths, layouts and templates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/MediaInfo.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Widgets.h"
@@ -142,4 +146,124 @@ TEST(Layout, FaultsFailTheLoadNamingFileAndFault) {
         EXPECT_NE(log.Lines()[0].find(std::string("layout Scenes/") + c.scene), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(c.fault), std::string::npos) << log.Lines()[0];
     }
+}
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+void Put32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void PutTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
+// A RIFF WAVE header whose first chunk after "WAVE" is `chunk` with the given size.
+Bytes Wav(const char* chunk, uint32_t size, size_t body) {
+    Bytes b;
+    PutTag(b, "RIFF");
+    Put32(b, 36);
+    PutTag(b, "WAVE");
+    PutTag(b, chunk);
+    Put32(b, size);
+    b.resize(b.size() + body, 0);
+    return b;
+}
+Bytes GoodWav() {
+    Bytes b = Wav("fmt ", 16, 0);
+    for (uint32_t v : {0x00010001u, 8000u, 16000u, 0x00100002u}) Put32(b, v);  // pcm mono, 16000 bytes/s
+    PutTag(b, "data");
+    Put32(b, 4000);
+    b.resize(b.size() + 4000, 0);
+    return b;
+}
+}  // namespace
+
+// Each buffer is exactly as long as its bytes, so a read past the end shows under the sanitizer.
+TEST(MediaInfo, DamagedClipHeadersGiveUnknownWithoutHangingOrReadingPastTheEnd) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::optional<double> length;
+    };
+    Bytes granuleless = {'O', 'g', 'g', 'S', 0, 4};
+    granuleless.resize(60, 0xff);
+    std::vector<Case> cases = {
+        {"a sound WAV", GoodWav(), 0.25},
+        {"chunk size wrapping the step to 0", Wav("LIST", 0xFFFFFFF7u, 0), std::nullopt},
+        {"chunk size wrapping to 0 with padding", Wav("LIST", 0xFFFFFFF8u, 0), std::nullopt},
+        {"a huge chunk size", Wav("LIST", 0xFFFFFFFFu, 8), std::nullopt},
+        {"fmt cut short", Wav("fmt ", 16, 3), std::nullopt},
+        {"data before fmt", Wav("data", 8, 8), std::nullopt},
+        {"only the RIFF tag", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, std::nullopt},
+        {"Ogg without a Vorbis header", granuleless, std::nullopt},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes exact(c.bytes);  // no spare capacity
+        auto length = ClipLengthOf(exact.data(), exact.size());
+        ASSERT_EQ(length.has_value(), c.length.has_value());
+        if (length) {
+            EXPECT_NEAR(*length, *c.length, 1e-9);
+        }
+    }
+    // Any cut of a sound file is at worst unknown.
+    Bytes good = GoodWav();
+    for (size_t n = 0; n <= 60; ++n) {
+        Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_FALSE(ClipLengthOf(cut.data(), cut.size()) && n < 44) << n;
+    }
+}
+
+TEST(ResourceLoader, RefusesDamagedImagesAndKeepsClipsOfUnknownLength) {
+    std::string content = test::FreshFolder("media");
+    std::filesystem::create_directories(content + "/Sprites");
+    std::filesystem::create_directories(content + "/Sounds");
+    auto write = [&](const std::string& name, const Bytes& bytes) {
+        std::ofstream(content + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                    static_cast<std::streamsize>(bytes.size()));
+    };
+    auto png = [](uint32_t w, uint32_t h) {
+        Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        for (uint32_t v : {w, h})
+            for (int i = 3; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        b.resize(33, 0);
+        return b;
+    };
+    write("Sprites/huge.png", png(100000, 100000));
+    write("Sprites/wide.png", png(8193, 1));
+    write("Sprites/negative.png", png(0x80000000u, 4));
+    write("Sprites/edge.png", png(8192, 8192));
+    write("Sounds/wrap.wav", Wav("LIST", 0xFFFFFFF7u, 0));
+    test::TestApp t(content);
+    LogCapture log;
+    for (const char* refused : {"Sprites/huge", "Sprites/wide", "Sprites/negative"}) {
+        log.Clear();
+        EXPECT_FALSE(ResourceLoader::LoadSprite(refused)) << refused;
+        EXPECT_EQ(log.Lines().size(), 1u) << refused;
+    }
+    EXPECT_TRUE(ResourceLoader::LoadSprite("Sprites/edge"));  // the header alone is read here
+
+    log.Clear();
+    Clip clip = ResourceLoader::LoadClip("Sounds/wrap");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->length, 0);
+    EXPECT_TRUE(log.Contains("length unknown"));
+    ResourceLoader::LoadClip("Sounds/wrap");  // cached: no second line
+    EXPECT_EQ(log.Count("length unknown"), 1);
+    std::filesystem::remove_all(content);
+}
+
+TEST(Layout, DeepNestingLoadsInTimeAndMemoryLinearInTheFile) {
+    // Each level once copied the whole subtree below it: thousands of levels took gigabytes.
+    const int depth = 3000;
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    text += "]}";
+    test::TestApp t;
+    auto scene = BuildSceneFromLayout("Deep", 0, "Scenes/Deep.json", text);
+    ASSERT_TRUE(scene);
+    SceneObject* o = &scene->Root();
+    int levels = 0;
+    while (o->ChildCount() > 0) o = o->Child(0), ++levels;
+    EXPECT_EQ(levels, depth);
 }

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
+#include "engine/store/DataPaths.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveSet.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -94,4 +98,98 @@ TEST(JsonRecord, MapsFieldsKeepsDefaultsAndNeverThrows) {
     EXPECT_EQ(partial->list, std::vector<std::string>{"다"});
 
     for (const char* bad : {"", "{", "[1,2]", "{\"index\": }", "null"}) EXPECT_FALSE(FromJson<Record>(bad)) << bad;
+}
+
+TEST(PreferenceStore, OneUnreadableValueKeepsEveryOtherValue) {
+    std::string data = test::FreshFolder("prefs");
+    const std::string file = data + "/" + PreferenceStore::kFileName;
+    // 1e39 does not fit a float; "Broken" is not a typed value at all.
+    const std::string text = R"({"Day": {"type": "int", "value": 12}, "Volume": {"type": "float", "value": 1e39},
+        "Broken": {"type": "int"}, "Big": {"type": "int", "value": 6666156666.2}, "NowScene": {"type": "string", "value": "x"}})";
+    std::ofstream(file) << text;
+    LogCapture log;
+    {
+        test::TestApp t(test::FixtureContent(), data);
+        EXPECT_EQ(PreferenceStore::GetInt("Day"), 12);
+        EXPECT_EQ(PreferenceStore::GetString("NowScene"), "x");
+        EXPECT_EQ(PreferenceStore::GetFloat("Volume"), std::numeric_limits<float>::max());
+        EXPECT_EQ(PreferenceStore::GetInt("Big"), std::numeric_limits<int>::max());
+        EXPECT_FALSE(PreferenceStore::HasKey("Broken"));
+        EXPECT_EQ(ReadWholeFile(file + ".damaged").value_or(""), text);  // the file as it was
+        // Nothing that is not finite reaches the file: JSON would write it as null.
+        PreferenceStore::SetFloat("Volume", std::numeric_limits<float>::infinity());
+        PreferenceStore::SetFloat("Pitch", -std::numeric_limits<float>::infinity());
+        PreferenceStore::SetFloat("Speed", std::nanf(""));
+        EXPECT_TRUE(log.Contains("not a finite number"));
+    }
+    EXPECT_EQ(ReadWholeFile(file).value_or("").find("null"), std::string::npos);
+    test::TestApp t(test::FixtureContent(), data);
+    EXPECT_EQ(PreferenceStore::GetInt("Day"), 12);
+    EXPECT_EQ(PreferenceStore::GetFloat("Volume"), std::numeric_limits<float>::max());
+    EXPECT_EQ(PreferenceStore::GetFloat("Pitch"), std::numeric_limits<float>::lowest());
+    EXPECT_EQ(PreferenceStore::GetFloat("Speed"), 0.0f);
+    EXPECT_FALSE(FileExists(file + ".damaged.2"));  // the second start found nothing damaged
+    std::filesystem::remove_all(data);
+}
+
+TEST(JsonRecord, NumbersBeyondAFieldsRangeAreClamped) {
+    struct Case {
+        const char* json;
+        int index;
+    };
+    for (Case c : {Case{R"({"index": 6666156666.2})", 2147483647}, {R"({"index": -1e300})", -2147483647 - 1},
+                   {R"({"index": 18446744073709551615})", 2147483647}, {R"({"index": -9223372036854775808})", -2147483647 - 1},
+                   {R"({"index": 7.9})", 7}, {R"({"index": -7.9})", -7}, {R"({"index": 2147483647})", 2147483647}}) {
+        auto r = FromJson<Record>(c.json);
+        ASSERT_TRUE(r) << c.json;
+        EXPECT_EQ(r->index, c.index) << c.json;
+    }
+}
+
+// A kill at any step of a save leaves, after the next start, all files old or all new.
+TEST(SaveSet, AKillAtAnyStepLeavesEveryFileFromTheSameSave) {
+    std::string data = test::FreshFolder("saveset");
+    SetDataFolder(data);
+    const std::vector<std::string> paths = {data + "/a.json", data + "/sub/b.json", data + "/c.json"};
+    auto files = [&](const std::string& version) {
+        std::vector<SaveFile> set;
+        for (auto& p : paths) set.push_back({p, version + " of " + p});
+        return set;
+    };
+    auto state = [&]() {
+        std::string seen;
+        for (auto& p : paths) {
+            auto text = ReadWholeFile(p).value_or("none");
+            std::string version = text.substr(0, text.find(' '));
+            if (!seen.empty() && seen != version) return std::string("mixed");
+            seen = version;
+        }
+        return seen;
+    };
+    LogCapture log;
+    for (int allowed = 0;; ++allowed) {
+        SaveSet::Reset();
+        ASSERT_TRUE(SaveSet::Commit(files("old")));
+        int steps = 0;
+        SetWriteFaultHook([&](WriteStep) { return steps++ < allowed; });
+        bool done = SaveSet::Commit(files("new"));
+        SetWriteFaultHook(nullptr);
+        SaveSet::Recover(data);  // the next start
+        std::string after = state();
+        EXPECT_TRUE(after == "old" || after == "new") << "killed after " << allowed << " steps: " << after;
+        if (done) {
+            EXPECT_EQ(after, "new");
+            break;
+        }
+    }
+    EXPECT_FALSE(FileExists(data + "/" + SaveSet::kJournal));
+
+    // Files outside the data folder are never written, whatever a journal says.
+    EXPECT_FALSE(SaveSet::Commit({{data + "/../outside.json", "x"}}));
+    std::ofstream(data + "/" + SaveSet::kJournal) << R"([{"path": "../outside.json", "contents": "x"}])";
+    SaveSet::Recover(data);
+    EXPECT_FALSE(FileExists(data + "/../outside.json"));
+    EXPECT_TRUE(FileExists(data + "/" + SaveSet::kJournal + ".damaged"));
+    SaveSet::Reset();
+    std::filesystem::remove_all(data);
 }

@@ -144,15 +144,48 @@ TEST(Progress, TheResetClearsProgressAndIsNotSavedOver) {
     data.SaveData();
     data.DeleteAllData();
     const std::string root = run.DataFolder();
+    // The reset's files move together: until the whole reset is written, the old save stands.
+    run.Frames(1);
+    EXPECT_EQ(engine::ReadWholeFile(root + "/PlayerData/AbilityJsonFile.json").value_or(""), "{\n    \"ability\": [\n        \"A\"\n    ]\n}");
+    run.Frames(1);
     EXPECT_EQ(engine::ReadWholeFile(root + "/Resources/NextDayData/RandomEventSaveFile.json").value_or(""),
               R"({"savedRandomEvent":[],"index":0})");
-    run.Frames(1);
     EXPECT_EQ(engine::ReadWholeFile(root + "/PlayerData/AbilityJsonFile.json").value_or(""), "{\n    \"ability\": []\n}");
-    run.Frames(1);
+    EXPECT_EQ(engine::ReadWholeFile(engine::PreferenceStore::FilePath()).value_or("").find("NowScene"), std::string::npos);
     for (const char* key : {"NowScene", "HP", "Money", "Day", "jyIndex", "LastRepeatIndex"})
         EXPECT_FALSE(engine::PreferenceStore::HasKey(key)) << key;
     // The title load follows a second later; a quit meanwhile must not bring the progress back.
     run.runner().App().Quit();
     EXPECT_FALSE(engine::PreferenceStore::HasKey("NowScene"));
     EXPECT_EQ(engine::ReadWholeFile(root + "/PlayerData/AbilityJsonFile.json").value_or(""), "{\n    \"ability\": []\n}");
+}
+
+TEST(Progress, NothingIsStoredBetweenTheResetAndTheTitle) {
+    // The demo's end resets progress; its scenario still jumps before the title shows.
+    test::LiveRun run({"--set-string", "NowScene=DemoEnd"});
+    auto& d = run.dialogue();
+    for (int i = 0; i < 600 && d.nowScenario != "Continue"; ++i) run.Frames(1);
+    ASSERT_EQ(d.nowScenario, "Continue");
+    run.Frames(2);
+    EXPECT_FALSE(engine::PreferenceStore::HasKey("NowScene"));
+}
+
+TEST(Progress, ExtremeSavedValuesAreBroughtIntoRange) {
+    auto r = RunGame({"--set-int", "Day=2147483647", "--set-int", "HP=500", "--set-int", "MP=-3", "--set-int",
+                      "Money=-2147483648", "--set-int", "JiyooLove=-40", "--max-seconds", "0.2"});
+    ASSERT_EQ(r.status, 0);
+    auto& state = r.dump["state"]["DataManager"];
+    EXPECT_EQ(state["day"], game::DataManager::kMaxDay);
+    EXPECT_EQ(state["HP"], 100);
+    EXPECT_EQ(state["MP"], 0);
+    EXPECT_EQ(state["money"], 0);
+    EXPECT_EQ(state["jy_love"], -40);  // love has no bounds
+    EXPECT_TRUE(r.Logged("저장된 능력치가 범위를 벗어나 고쳤습니다."));
+    // Advancing stops at the last day instead of wrapping to a negative one.
+    struct Case {
+        int from, step, to;
+    };
+    for (Case c : {Case{0, 1, 1}, {5, 2, 7}, {game::DataManager::kMaxDay - 1, 2, game::DataManager::kMaxDay},
+                   {game::DataManager::kMaxDay, 1, game::DataManager::kMaxDay}, {-9, 1, 1}})
+        EXPECT_EQ(game::DataManager::AdvancedDay(c.from, c.step), c.to) << c.from << "+" << c.step;
 }
