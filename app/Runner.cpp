@@ -313,13 +313,15 @@ void Runner::End(int status) {
     if (!status_) status_ = status;
 }
 
-// A line played, a message logged or a scene change all count as progress.
+// A line played, a scenario loaded (the same one again too), a message logged or a scene
+// change all count as progress.
 void Runner::WatchProgress() {
     std::string signature = std::to_string(history_.size());
     if (engine::Scene* scene = app_->CurrentScene()) {
         signature += "|" + scene->Name() + "|" + std::to_string(reinterpret_cast<uintptr_t>(scene));
         if (auto* dialogue = game::DialogueManager::Find(scene))
-            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex);
+            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex) + "|" +
+                         std::to_string(dialogue->LoadCount());
         if (auto* data = engine::Manager<game::DataManager>::Existing()) signature += "|" + std::to_string(data->day);
     }
     if (signature != lastSignature_) {
