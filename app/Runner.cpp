@@ -226,8 +226,8 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
         } else if (a.verb == "shot" || a.verb == "dump") {
             if (words.size() != 2) return where + a.verb + " needs a FILE";
             a.text = words[1];
-        } else if (a.verb == "quit") {
-            if (words.size() != 1) return where + "quit takes nothing";
+        } else if (a.verb == "quit" || a.verb == "background") {
+            if (words.size() != 1) return where + a.verb + " takes nothing";
         } else {
             return where + "unknown action " + a.verb;
         }
@@ -577,6 +577,10 @@ bool Runner::Do(const ScriptAction& a) {
         app_->Quit();
         End(kRunDone);
         return false;
+    }
+    if (a.verb == "background") {  // as a phone sends the app away: it saves, and may be killed there
+        platform_.QueueBackground();
+        return Frame();
     }
     warn("unknown action " + a.verb);
     return true;
