@@ -70,8 +70,9 @@ Sprite SpriteOf(const std::string& path) {
 // slip is a load fault naming the object and key instead of a silently ignored line.
 
 using Keys = std::initializer_list<const char*>;
-const Keys kObjectKeys = {"name",     "active", "pos",  "size", "image", "text",  "button",   "slider",
-                          "group",    "animator", "audio", "mask", "stack", "behaviours", "children"};
+// A key the builder reads (Fill, Components, ReadTextLabel) goes into its list here too.
+const Keys kObjectKeys = {"name",  "active", "pos",   "pivot", "size",  "image",      "text",    "button",
+                          "slider", "group", "animator", "audio", "mask", "stack", "behaviours", "children"};
 const Keys kImageKeys = {"sprite", "color", "enabled", "preserveAspect", "raycast", "box"};
 const Keys kTextKeys = {"text", "fontSize", "bold", "color", "align", "verticalAlign", "lineSpacing", "enabled"};
 const Keys kButtonKeys = {"interactable", "pressedSprite", "disabledColor", "onClick"};
@@ -336,6 +337,7 @@ private:
     const SceneObject& owner_;
 };
 
+// The keys read here are the ones the strict check knows (kImageKeys and the others).
 void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
     if (auto it = def.find("image"); it != def.end()) {
         auto* img = o.AddComponent<Image>();
