@@ -226,8 +226,8 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
         } else if (a.verb == "shot" || a.verb == "dump") {
             if (words.size() != 2) return where + a.verb + " needs a FILE";
             a.text = words[1];
-        } else if (a.verb == "quit") {
-            if (words.size() != 1) return where + "quit takes nothing";
+        } else if (a.verb == "quit" || a.verb == "background") {
+            if (words.size() != 1) return where + a.verb + " takes nothing";
         } else {
             return where + "unknown action " + a.verb;
         }
@@ -313,13 +313,15 @@ void Runner::End(int status) {
     if (!status_) status_ = status;
 }
 
-// A line played, a message logged or a scene change all count as progress.
+// A line played, a scenario loaded (the same one again too), a message logged or a scene
+// change all count as progress.
 void Runner::WatchProgress() {
     std::string signature = std::to_string(history_.size());
     if (engine::Scene* scene = app_->CurrentScene()) {
         signature += "|" + scene->Name() + "|" + std::to_string(reinterpret_cast<uintptr_t>(scene));
         if (auto* dialogue = game::DialogueManager::Find(scene))
-            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex);
+            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex) + "|" +
+                         std::to_string(dialogue->LoadCount());
         if (auto* data = engine::Manager<game::DataManager>::Existing()) signature += "|" + std::to_string(data->day);
     }
     if (signature != lastSignature_) {
@@ -575,6 +577,10 @@ bool Runner::Do(const ScriptAction& a) {
         app_->Quit();
         End(kRunDone);
         return false;
+    }
+    if (a.verb == "background") {  // as a phone sends the app away: it saves, and may be killed there
+        platform_.QueueBackground();
+        return Frame();
     }
     warn("unknown action " + a.verb);
     return true;

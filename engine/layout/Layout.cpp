@@ -198,6 +198,7 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
         auto* b = o.AddComponent<Button>();
         b->interactable = Flag(*it, "interactable", true);
         b->pressedSprite = SpriteOf(Str(*it, "pressedSprite"));
+        if (it->contains("disabledColor")) b->disabledColor = ColorOf((*it)["disabledColor"], b->disabledColor);
         if (it->contains("onClick")) handlers_.push_back({&o, (*it)["onClick"], base, false});
     }
     if (auto it = def.find("slider"); it != def.end()) {
