@@ -108,6 +108,8 @@ private:
     bool DaysReached();
     // The box autoplay taps on a choice list that waits for one, or null.
     engine::SceneObject* ChoiceToTap();
+    // The title's start button for autoplay, or null; ends the run back at the title.
+    engine::SceneObject* StartToTap();
     bool ClickOn(const std::string& handler, int line);
     bool OpenPhoneOnLine(const game::DialogueManager& dialogue);
     void ClosePhoneWhenShown();
@@ -116,6 +118,7 @@ private:
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::App> app_;
     std::optional<int> status_;
+    bool playedGame_ = false;  // autoplay has been in the game scene
     FILE* log_ = nullptr;
     bool ownsLog_ = false;
     int sink_ = 0;

@@ -95,6 +95,19 @@ double SdlPlatform::RealTime() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
 }
 
+bool SdlPlatform::IsPhone() const {
+    std::string platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
+// The letterbox fits the 1920 × 1080 canvas to any window, so only full screen matters.
+void SdlPlatform::RequestScreen(const ScreenRequest& request) {
+    Platform::RequestScreen(request);
+    if (!IsPhone() || !window_) return;
+    SDL_SetWindowFullscreen(window_, request.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    dirty_ = true;
+}
+
 Letterbox SdlPlatform::WindowLetterbox() const {
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSize(window_, &w, &h);

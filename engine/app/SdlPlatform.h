@@ -50,6 +50,8 @@ public:
     void PollInput(InputState& input, bool& quit) override;
     void Present(Scene* scene) override;
     double RealTime() override;
+    void RequestScreen(const ScreenRequest& request) override;
+    bool IsPhone() const override;
     bool TakeBackgrounded() override {
         bool b = background_;
         background_ = false;

@@ -85,7 +85,8 @@ class Button : public Component {
 public:
     bool interactable = true;
     Sprite pressedSprite;
-    bool pressed = false;  // held down by the pointer right now
+    Color disabledColor{1, 1, 1, 1};  // multiplies the image while not interactable
+    bool pressed = false;             // held down by the pointer right now
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() {
         listeners_.clear();

@@ -147,6 +147,16 @@ public:
         v = ResourceLoader::LoadClip(path);
         if (!v) Log("missing clip " + path);
     }
+    void Field(const char* n, std::vector<Clip>& v) override {
+        std::vector<std::string> paths;
+        Plain(n, paths);
+        if (!fields_.contains(n)) return;
+        v.clear();
+        for (auto& p : paths) {
+            v.push_back(ResourceLoader::LoadClip(p));
+            if (!v.back()) Log("missing clip " + p);
+        }
+    }
     void Ref(const char* n, SceneObject*& o) override {
         std::string path;
         Plain(n, path);
@@ -188,6 +198,7 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
         auto* b = o.AddComponent<Button>();
         b->interactable = Flag(*it, "interactable", true);
         b->pressedSprite = SpriteOf(Str(*it, "pressedSprite"));
+        if (it->contains("disabledColor")) b->disabledColor = ColorOf((*it)["disabledColor"], b->disabledColor);
         if (it->contains("onClick")) handlers_.push_back({&o, (*it)["onClick"], base, false});
     }
     if (auto it = def.find("slider"); it != def.end()) {

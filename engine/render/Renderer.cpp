@@ -94,6 +94,12 @@ struct Walker {
     void AddImage(const Image& img, const Button* b, Rect rect, float alpha, Rect clip, bool clipped) {
         DrawItem item;
         item.color = img.color;
+        if (b && !b->interactable) {
+            item.color.r *= b->disabledColor.r;
+            item.color.g *= b->disabledColor.g;
+            item.color.b *= b->disabledColor.b;
+            item.color.a *= b->disabledColor.a;
+        }
         item.color.a *= alpha;
         if (item.color.a <= 0) return;
         Sprite sprite = img.sprite;
