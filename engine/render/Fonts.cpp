@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -28,6 +30,7 @@ struct Face {
     TTF_Font* fonts[2] = {nullptr, nullptr};
     int ascent[2] = {0, 0};
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<uint64_t, int> kerning;  // by (previous << 32 | next)
 };
 
 std::map<std::pair<int, bool>, std::unique_ptr<Face>>& Open() {
@@ -38,9 +41,22 @@ bool g_warned = false;  // one message per process is enough to name the missing
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
+// Whole font files in memory, shared by every size: FreeType then reads glyphs and
+// kerning without a file seek per lookup.
+std::map<std::string, std::string>& Files() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
 TTF_Font* OpenFile(const char* name, int size) {
     std::string file = ResourceLoader::Root() + "/" + name;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    std::string& data = Files()[file];
+    if (data.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font && !g_warned) {
         g_warned = true;
         Log("font not found or damaged: " + file);
@@ -94,8 +110,14 @@ float Fonts::Advance(char32_t c, char32_t previous, int size, bool bold) {
     Glyph& g = GlyphOf(*face, c, size);
     int advance = g.advance;
     if (previous && g.face >= 0) {
-        Glyph& p = GlyphOf(*face, previous, size);
-        if (p.face == g.face) advance += TTF_GetFontKerningSizeGlyphs32(face->fonts[g.face], previous, c);
+        uint64_t pair = (static_cast<uint64_t>(previous) << 32) | c;
+        auto it = face->kerning.find(pair);
+        if (it == face->kerning.end()) {
+            Glyph& p = GlyphOf(*face, previous, size);
+            int k = p.face == g.face ? TTF_GetFontKerningSizeGlyphs32(face->fonts[g.face], previous, c) : 0;
+            it = face->kerning.emplace(pair, k).first;
+        }
+        advance += it->second;
     }
     return static_cast<float>(advance);
 }
@@ -185,6 +207,7 @@ void Fonts::CloseAll() {
         for (TTF_Font* font : face->fonts)
             if (font) TTF_CloseFont(font);
     Open().clear();
+    Files().clear();
     g_warned = false;
     if (TTF_WasInit()) TTF_Quit();
 }
