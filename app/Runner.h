@@ -14,11 +14,12 @@
 //
 // Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
 // CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
-// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, quit.
+// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, background, quit.
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -60,9 +61,11 @@ struct RunOptions {
     double phone = 0;  // with autoplay, the chance per waiting line to open and close the ability phone
 };
 
+struct RunnerActions;
+
 struct ScriptAction {
     int line = 0;
-    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump quit
+    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump background quit
     std::string text;  // a name, a file, a log text or a key
     double number = 0;
     float x = 0, y = 0;
@@ -100,7 +103,12 @@ public:
     const RunOptions& Options() const { return options_; }
 
 private:
+    friend struct RunnerActions;  // the script verbs, one table entry each (Runner.cpp)
+
     void End(int status);
+    void Warn(const ScriptAction& action, const std::string& what);
+    // Queues platform input, marks it queued (autoplay stands back) and runs a frame.
+    bool Queue(const std::function<void()>& input);
     void OnLog(const std::string& message);
     bool RunFor(double seconds);
     bool Tap(float x, float y);

@@ -27,6 +27,7 @@
 #include "game/stage/EmoticonController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/SaveNotice.h"
 #include "game/state/SettingController.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void RegisterGameBehaviours() {
         .Method("DrawingTimeSetting", &SpriteManager::DrawingTimeSetting)
         .Method("SkipBackgroundOutput", &SpriteManager::SkipBackgroundOutput);
     RegisterClass<CharacterOutputData>("CharacterOutputData");
+    RegisterClass<SaveNotice>("SaveNotice");
     RegisterClass<NextDayManager>("NextDayManager")
         .Method("OnClickNextDayButton", &NextDayManager::OnClickNextDayButton)
         .Method("InitLoveIndex", &NextDayManager::InitLoveIndex)
