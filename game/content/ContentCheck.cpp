@@ -12,6 +12,7 @@
 #include "game/common/TextTable.h"
 #include "game/GameRegistry.h"
 #include "game/content/KeyScan.h"
+#include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
 
 namespace game {
@@ -52,7 +53,10 @@ public:
         for (fs::directory_iterator it(root_ + "/4_Scenario", ec), end; !ec && it != end; it.increment(ec))
             if (it->path().extension() == ".txt") scenarios.push_back(it->path().stem().string());
         std::sort(scenarios.begin(), scenarios.end());
-        for (auto& s : scenarios) CheckScenario(s);
+        // Fonts are part of the content; a folder without them gets no text checks.
+        bool fonts = sentences_.UseFonts(root_);
+        for (auto& s : scenarios) CheckScenario(s, fonts);
+        sentences_.Finish();
         std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
             return std::tie(a.file, a.line, a.message) < std::tie(b.file, b.line, b.message);
         });
@@ -96,6 +100,7 @@ private:
         }
         auto json = engine::ParseJson(*text);
         if (!json || !json->is_object()) return Fault(file, 0, "the layout is not a JSON object (cut short?)");
+        sentences_.ReadLayout(*json);
         auto objects = json->find("objects");
         if (objects == json->end() || !objects->is_array() || objects->empty())
             return Fault(file, 0, "the layout has no \"objects\"");
@@ -104,13 +109,14 @@ private:
 
     // ------------------------------------------------------------ scenarios
 
-    void CheckScenario(const std::string& name) {
+    void CheckScenario(const std::string& name, bool measure) {
         std::string file = "4_Scenario/" + name + ".txt";
         auto text = Read(file);
         if (!text) return;
         auto lines = SplitLines(*text);
         if (lines.size() > 1 && lines.back().empty())
             Fault(file, static_cast<int>(lines.size()), "the file ends with a line break, which plays as an empty line");
+        sentences_.StartFile();
         for (size_t i = 0; i < lines.size(); ++i) {
             int n = static_cast<int>(i) + 1;
             if (lines[i].empty() && i + 1 == lines.size()) continue;
@@ -123,6 +129,8 @@ private:
             if (fields[0].empty() && fields[1].empty() && command.empty())
                 Fault(file, n, "a command-only line without a command");
             if (!command.empty()) CheckCommand(command, file, n);
+            if (measure)
+                for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);
         }
     }
 
@@ -192,6 +200,7 @@ private:
         for (const char* key : kChoiceKeys) {
             auto it = json->find(key);
             if (it == json->end()) {
+                Fault(file, 0, std::string("\"") + key + "\" is missing (write [] when no choice uses it)");
                 keys[key];
                 continue;
             }
@@ -364,6 +373,7 @@ private:
 
     std::string root_;
     std::vector<ContentFault> faults_;
+    SentenceCheck sentences_;
     const SceneList& scenes_;
     std::vector<std::string> dateLines_;
     KeyScan dateKeys_;
