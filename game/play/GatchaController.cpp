@@ -167,10 +167,7 @@ Routine GatchaController::C_OpenGatchaPanel() {
 
     if (gatchaBox && !gatchaBoxSprite.empty()) gatchaBox->sprite = gatchaBoxSprite[0];
     if (highlight) highlight->enabled = false;
-    {
-        Routine fade = engine::C_TimedLoop(kOpenTime, [this](float f) { SetPanelAlpha(engine::Lerp(0, 1, f)); });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kOpenTime, [this](float f) { SetPanelAlpha(engine::Lerp(0, 1, f)); }));
 }
 
 Routine GatchaController::C_GetTargetAbility() {
@@ -355,10 +352,7 @@ Routine GatchaController::C_FinishDraw() {
 }
 
 Routine GatchaController::C_CloseGatchaPanel() {
-    {
-        Routine fade = engine::C_TimedLoop(kCloseTime, [this](float f) { SetPanelAlpha(engine::Lerp(1, 0, f)); });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kCloseTime, [this](float f) { SetPanelAlpha(engine::Lerp(1, 0, f)); }));
     if (gatchaPanel) gatchaPanel->SetActive(false);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class AudioChannel;
 class Scene;
 }
 
@@ -93,6 +94,10 @@ private:
     void SetTail(bool on);
     // Skips a line that cannot be played, with a message naming the scenario and line.
     void SkipLine(const char* why);
+    // What follows a command-only line: the next line, or the part that took over.
+    void AfterCommandLine(const std::string& command, int loadsBefore);
+    // Whether a command is a heroine's voice line, and the channel its clip plays on.
+    bool VoiceOf(const std::string& command, engine::AudioChannel*& channel) const;
 
     std::vector<std::string> line;
     bool b_cinematicMode = false;
