@@ -15,6 +15,7 @@
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/scenario/TypingSteps.h"
+#include "game/screens/AlbumUnlock.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -113,6 +114,7 @@ void DialogueManager::GetDialogue(std::string _path) {
     nowIndex = 0;
     line = SplitLines(*text);
     ++loads_;
+    UnlockAlbumPicture(_path);
     StartRoutine(C_Talk());
 }
 
