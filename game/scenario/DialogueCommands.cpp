@@ -72,7 +72,7 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
     } else {
         switch (c.id) {
             case K::Scenario:
-                GetDialogue(a[0]);
+                JumpTo(a[0]);
                 b_commanding = false;
                 co_return;
             case K::DrawBackground:

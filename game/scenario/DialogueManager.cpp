@@ -1,5 +1,7 @@
 #include "game/scenario/DialogueManager.h"
 
+#include <algorithm>
+
 #include "game/scenario/ScriptCommand.h"
 
 #include "engine/base/Clock.h"
@@ -112,6 +114,22 @@ void DialogueManager::SetTail(bool on) {
 }
 
 void DialogueManager::GetDialogue(std::string _path) {
+    jumpChain_ = {_path};
+    Load(_path);
+}
+
+void DialogueManager::JumpTo(std::string _path) {
+    if (std::find(jumpChain_.begin(), jumpChain_.end(), _path) != jumpChain_.end()) {
+        std::string names;
+        for (auto& name : jumpChain_) names += name + " → ";
+        engine::Log("시나리오 순환을 끊습니다: " + names + _path);
+        return;
+    }
+    jumpChain_.push_back(_path);
+    Load(_path);
+}
+
+void DialogueManager::Load(const std::string& _path) {
     if (!DataManager::ProgressResetting()) engine::PreferenceStore::SetString("NowScene", _path);
     SpriteManager::GetInstance().ResetDrawingSetting();
     auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
@@ -155,105 +173,108 @@ void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;
     b_readyToClick = true;
-    StartRoutine(C_Talk());
 }
 
+// Lines that go on by themselves are played by this same routine, one after another: a
+// new routine per line would nest, and a long run of such lines would overflow the stack.
 Routine DialogueManager::C_Talk() {
     SetTail(false);
     if (!b_readyToClick) co_return;
-    b_readyToClick = false;
-    while (b_commanding) co_await NextFrame{};
+    while (true) {
+        b_readyToClick = false;
+        while (b_commanding) co_await NextFrame{};
 
-    // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
-    if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
-        b_optionMode = true;
-        engine::Log("대화 끝");
-        co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
-        auto& nextDay = NextDayManager::GetInstance();
-        // On the engine's own object, so stopping the engine's routines stops the panel too.
-        co_await StartRoutine(nextDay.C_OutputNextButton(true));
-        co_return;
-    }
-
-    std::vector<std::string> fields = SplitFields(line[nowIndex]);
-    if (fields.size() < 2) {
-        SkipLine("이름과 대사가 없습니다");
-        co_return;
-    }
-    const std::string name = fields[0];
-    const std::string sentence = fields[1];
-    const bool hasCommand = fields.size() >= 3;
-    const bool commandOnly = name.empty() && sentence.empty();
-    if (commandOnly && (!hasCommand || Trim(fields[2]).empty())) {
-        SkipLine("명령어가 없습니다");
-        co_return;
-    }
-
-    // A command-only line lets a voice go on.
-    if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
-
-    const int loadsBefore = loads_;
-    if (hasCommand) {
-        fields[2] = Trim(fields[2]);
-        if (!fields[2].empty()) co_await StartRoutine(C_Command(fields[2]));
-    }
-
-    if (commandOnly) {
-        const std::string& command = fields[2];
-        // A choice list that could not be put up, or a draw that jumped nowhere (nothing
-        // left to draw, a missing result), left the engine free: the line passes.
-        const CommandKeyword id = ParseScriptCommand(command).id;
-        const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
-                           !b_commanding;
-        if (!letGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
-                       Contains(command, "메시지"))) {
-            if (Contains(command, "메시지")) {
-                nowIndex += 1;
-                if (!TouchMode()) {
-                    b_readyToClick = true;
-                    StartRoutine(C_AutoMode(1.5f));
-                }
-            }
-            // The draw's result scenario is already playing its first line and owns the flag.
-            if (id == CommandKeyword::Gatcha) co_return;
-            b_readyToClick = true;
-            if (Contains(command, "시나리오")) {
-                // A jump that loaded nothing would replay this line for ever: go on instead.
-                if (loads_ == loadsBefore) nowIndex += 1;
-                StartRoutine(C_Talk());
-            }
+        // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
+        if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
+            b_optionMode = true;
+            engine::Log("대화 끝");
+            co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
+            auto& nextDay = NextDayManager::GetInstance();
+            // On the engine's own object, so stopping the engine's routines stops the panel too.
+            co_await StartRoutine(nextDay.C_OutputNextButton(true));
             co_return;
         }
+
+        std::vector<std::string> fields = SplitFields(line[nowIndex]);
+        if (fields.size() < 2) {
+            SkipLine("이름과 대사가 없습니다");
+            continue;
+        }
+        const std::string name = fields[0];
+        const std::string sentence = fields[1];
+        const bool hasCommand = fields.size() >= 3;
+        const bool commandOnly = name.empty() && sentence.empty();
+        if (commandOnly && (!hasCommand || Trim(fields[2]).empty())) {
+            SkipLine("명령어가 없습니다");
+            continue;
+        }
+
+        // A command-only line lets a voice go on.
+        if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
+
+        const int loadsBefore = loads_;
+        if (hasCommand) {
+            fields[2] = Trim(fields[2]);
+            if (!fields[2].empty()) co_await StartRoutine(C_Command(fields[2]));
+        }
+
+        if (commandOnly) {
+            const std::string& command = fields[2];
+            // A choice list that could not be put up, or a draw that jumped nowhere (nothing
+            // left to draw, a missing result), left the engine free: the line passes.
+            const CommandKeyword id = ParseScriptCommand(command).id;
+            const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
+                               !b_commanding;
+            if (!letGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
+                           Contains(command, "메시지"))) {
+                if (Contains(command, "메시지")) {
+                    jumpChain_.clear();  // the player reads the message
+                    nowIndex += 1;
+                    if (!TouchMode()) {
+                        b_readyToClick = true;
+                        StartRoutine(C_AutoMode(1.5f));
+                    }
+                }
+                // The draw's result scenario is already playing its first line and owns the flag.
+                if (id == CommandKeyword::Gatcha) co_return;
+                b_readyToClick = true;
+                if (!Contains(command, "시나리오")) co_return;
+                // A jump that loaded nothing would replay this line for ever: go on instead.
+                if (loads_ == loadsBefore) nowIndex += 1;
+                continue;
+            }
+            nowIndex += 1;
+            b_readyToClick = true;
+            continue;
+        }
+
+        jumpChain_.clear();  // a line is shown: jumps from here on start a new chain
+        co_await StartRoutine(C_Talker(name));
+        co_await StartRoutine(C_Typing(sentence));
+        SetTail(true);
+
         nowIndex += 1;
         b_readyToClick = true;
-        StartRoutine(C_Talk());
+        if (TouchMode()) co_return;
+
+        if (!hasCommand) {
+            StartRoutine(C_AutoMode(1.5f));
+            co_return;
+        }
+        std::string keyword = SplitFields(SplitFields(fields[2], '(')[0], ')')[0];
+        float delay = 1.5f;
+        engine::AudioChannel* voice = nullptr;
+        if (keyword == "지유대사") voice = settingController ? settingController->jiyooSpeaker : nullptr;
+        else if (keyword == "한나대사") voice = settingController ? settingController->hannahSpeaker : nullptr;
+        else if (keyword == "루리대사") voice = settingController ? settingController->ruliSpeaker : nullptr;
+        if (keyword == "지유대사" || keyword == "한나대사" || keyword == "루리대사") {
+            while (voice && voice->IsPlaying()) co_await NextFrame{};
+            delay = 0.5f;
+        }
+        StartRoutine(C_AutoMode(delay));
+        engine::Log(fields[2]);
         co_return;
     }
-
-    co_await StartRoutine(C_Talker(name));
-    co_await StartRoutine(C_Typing(sentence));
-    SetTail(true);
-
-    nowIndex += 1;
-    b_readyToClick = true;
-    if (TouchMode()) co_return;
-
-    if (!hasCommand) {
-        StartRoutine(C_AutoMode(1.5f));
-        co_return;
-    }
-    std::string keyword = SplitFields(SplitFields(fields[2], '(')[0], ')')[0];
-    float delay = 1.5f;
-    engine::AudioChannel* voice = nullptr;
-    if (keyword == "지유대사") voice = settingController ? settingController->jiyooSpeaker : nullptr;
-    else if (keyword == "한나대사") voice = settingController ? settingController->hannahSpeaker : nullptr;
-    else if (keyword == "루리대사") voice = settingController ? settingController->ruliSpeaker : nullptr;
-    if (keyword == "지유대사" || keyword == "한나대사" || keyword == "루리대사") {
-        while (voice && voice->IsPlaying()) co_await NextFrame{};
-        delay = 0.5f;
-    }
-    StartRoutine(C_AutoMode(delay));
-    engine::Log(fields[2]);
 }
 
 Routine DialogueManager::C_Talker(std::string _charName) {
