@@ -31,6 +31,7 @@ const CommandSpec kPlayCommand = {
         {"window", "WxH", "a window of this size, for example 1280x720 (default: as last left)"},
         {"fullscreen", "", "full screen (F11 or Alt+Enter switches while playing)"},
         {"scene", "NAME|INDEX", "the scene to start (default: the logo, 0)"},
+        {"renderer", "auto|software|accelerated", "how the window is drawn (default auto: software when the GPU driver is a software rasteriser)"},
         {"verbose", "", "also show the sound and display libraries' own messages"},
     }};
 
@@ -73,21 +74,30 @@ int SceneIndex(const std::string& value) {
 }
 
 // For the start-up benchmark: BOMNAL_PROBE_TEXT names labels (comma-separated); the
-// wall-clock time of the first frame on screen that shows text in one is printed once
-// ("*": any label).
-void ProbeFirstText(engine::SdlPlatform& platform) {
+// wall-clock times of the open window and of the first frame on screen that shows text
+// in one of them are printed once ("*": any label).
+const char* ProbedLabels() {
     const char* name = std::getenv("BOMNAL_PROBE_TEXT");
-    if (!name || !*name) return;
+    return name && *name ? name : nullptr;
+}
+
+void ProbeStamp(const char* what) {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("%s %lld\n", what, static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+}
+
+void ProbeFirstText(engine::SdlPlatform& platform) {
+    const char* name = ProbedLabels();
+    if (!name) return;
+    ProbeStamp("window-ns");
     std::string targets = std::string(",") + name + ",";
     platform.SetPresentObserver([targets, done = false](const std::vector<engine::DrawItem>& items) mutable {
         if (done) return;
         for (auto& item : items) {
             if (!item.label || item.label->PlainText().empty()) continue;
             if (targets != ",*," && targets.find("," + item.label->Object().Name() + ",") == std::string::npos) continue;
-            auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("first-text-ns %lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stdout);
+            ProbeStamp("first-text-ns");
             done = true;
             return;
         }
@@ -120,6 +130,9 @@ int RunPlay(const CommandLine& cl) {
     if (cl.Has("window") && !ParseSize(cl.Get("window"), window.width, window.height))
         return Fail("--window takes WIDTHxHEIGHT, for example 1280x720");
     window.fullscreen = cl.Has("fullscreen");
+    auto renderer = engine::ParseRendererChoice(cl.Get("renderer", "auto"));
+    if (!renderer) return Fail("--renderer takes auto, software or accelerated");
+    window.renderer = *renderer;
     std::string content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     if (auto missing = MissingContentFolder(content)) return Fail(*missing);
     engine::QuietStderr::ShowLibraryMessages(cl.Has("verbose"));
@@ -144,10 +157,10 @@ int RunPlay(const CommandLine& cl) {
             result = 1;
         } else {
             platform.SetWindowObserver(RememberWindow);
+            ProbeFirstText(platform);
             // Sound before the first scene, so every channel of it sounds; without a
             // device the game goes on silently on the virtual backend.
             if (audio.Open()) engine::SetCurrentAudio(&audio);
-            ProbeFirstText(platform);
             // The logo scene opens the game once its layout exists; the game scene until then.
             std::string fallback = std::filesystem::exists(std::filesystem::path(options.contentFolder) / "Scenes" /
                                                            (options.buildList[0] + ".json"))

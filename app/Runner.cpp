@@ -26,6 +26,8 @@
 #include "game/common/TextTable.h"
 #include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/screens/MenuController.h"
+#include "game/screens/StartButton.h"
 #include "game/state/DataManager.h"
 
 #if __has_include("engine/render/Screenshot.h")
@@ -102,7 +104,7 @@ const CommandSpec kRunCommand = {
         {"set-float", "KEY=V", "store a float preference before the start (repeatable)"},
         {"set-string", "KEY=V", "store a string preference before the start (repeatable)"},
         {"script", "FILE", "run the actions of a script file, one per line"},
-        {"autoplay", "", "tap through lines and press the next-day button"},
+        {"autoplay", "", "tap through lines, press the next-day button and start from the title"},
         {"max-seconds", "S", "end after this many virtual seconds (default: 600)"},
         {"log", "FILE", "write the frame-stamped debug log here (default: standard output)"},
         {"dump", "FILE", "write the final state dump here"},
@@ -224,8 +226,8 @@ std::optional<std::string> ParseScript(const std::string& text, std::vector<Scri
         } else if (a.verb == "shot" || a.verb == "dump") {
             if (words.size() != 2) return where + a.verb + " needs a FILE";
             a.text = words[1];
-        } else if (a.verb == "quit") {
-            if (words.size() != 1) return where + "quit takes nothing";
+        } else if (a.verb == "quit" || a.verb == "background") {
+            if (words.size() != 1) return where + a.verb + " takes nothing";
         } else {
             return where + "unknown action " + a.verb;
         }
@@ -311,13 +313,15 @@ void Runner::End(int status) {
     if (!status_) status_ = status;
 }
 
-// A line played, a message logged or a scene change all count as progress.
+// A line played, a scenario loaded (the same one again too), a message logged or a scene
+// change all count as progress.
 void Runner::WatchProgress() {
     std::string signature = std::to_string(history_.size());
     if (engine::Scene* scene = app_->CurrentScene()) {
         signature += "|" + scene->Name() + "|" + std::to_string(reinterpret_cast<uintptr_t>(scene));
         if (auto* dialogue = game::DialogueManager::Find(scene))
-            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex);
+            signature += "|" + dialogue->nowScenario + "|" + std::to_string(dialogue->nowIndex) + "|" +
+                         std::to_string(dialogue->LoadCount());
         if (auto* data = engine::Manager<game::DataManager>::Existing()) signature += "|" + std::to_string(data->day);
     }
     if (signature != lastSignature_) {
@@ -342,11 +346,15 @@ bool Runner::Frame() {
             platform_.QueueTap(engine::CanvasCentre(*box));
         } else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr) {
             platform_.QueueTap(engine::CanvasCentre(*button));
+        } else if (engine::SceneObject* start = StartToTap()) {
+            platform_.QueueTap(engine::CanvasCentre(*start));
         } else {
             ClosePhoneWhenShown();
         }
+        if (dialogue) playedGame_ = true;
     }
     inputQueued_ = false;
+    if (Ended()) return false;
     if (!app_->Step()) {
         End(kRunDone);
         return false;
@@ -395,6 +403,21 @@ bool Runner::DaysReached() {
     auto* dialogue = game::DialogueManager::Find(scene);
     auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
     return (dialogue && dialogue->WaitingForPlayer()) || (nextDay && nextDay->WaitingButton());
+}
+
+// The title's start button while the title waits for the player (taps during its fade-in
+// land on the fade box and are lost, as a player's would be). Back at the title after
+// playing, the story is over and so is the run.
+engine::SceneObject* Runner::StartToTap() {
+    engine::Scene* scene = app_->CurrentScene();
+    auto* menu = game::MenuController::Find(scene);
+    auto* look = scene ? scene->FindComponent<game::StartButton>() : nullptr;
+    if (!menu || !look || !look->startButton || menu->b_isLoadingGame || menu->b_isClickedExit) return nullptr;
+    if (playedGame_) {
+        End(kRunDone);
+        return nullptr;
+    }
+    return look->startButton->ActiveInHierarchy() ? look->startButton : nullptr;
 }
 
 engine::SceneObject* Runner::ChoiceToTap() {
@@ -554,6 +577,10 @@ bool Runner::Do(const ScriptAction& a) {
         app_->Quit();
         End(kRunDone);
         return false;
+    }
+    if (a.verb == "background") {  // as a phone sends the app away: it saves, and may be killed there
+        platform_.QueueBackground();
+        return Frame();
     }
     warn("unknown action " + a.verb);
     return true;

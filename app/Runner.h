@@ -14,7 +14,7 @@
 //
 // Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
 // CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
-// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, quit.
+// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, background, quit.
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
@@ -62,7 +62,7 @@ struct RunOptions {
 
 struct ScriptAction {
     int line = 0;
-    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump quit
+    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump background quit
     std::string text;  // a name, a file, a log text or a key
     double number = 0;
     float x = 0, y = 0;
@@ -108,6 +108,8 @@ private:
     bool DaysReached();
     // The box autoplay taps on a choice list that waits for one, or null.
     engine::SceneObject* ChoiceToTap();
+    // The title's start button for autoplay, or null; ends the run back at the title.
+    engine::SceneObject* StartToTap();
     bool ClickOn(const std::string& handler, int line);
     bool OpenPhoneOnLine(const game::DialogueManager& dialogue);
     void ClosePhoneWhenShown();
@@ -116,6 +118,7 @@ private:
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::App> app_;
     std::optional<int> status_;
+    bool playedGame_ = false;  // autoplay has been in the game scene
     FILE* log_ = nullptr;
     bool ownsLog_ = false;
     int sink_ = 0;

@@ -11,6 +11,15 @@
 #include "game/play/GatchaController.h"
 #include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/screens/AlbumController.h"
+#include "game/screens/Logo.h"
+#include "game/screens/MenuController.h"
+#include "game/screens/OnClickAlbum.h"
+#include "game/screens/OnClickCancelButton.h"
+#include "game/screens/OnClickQuitButton.h"
+#include "game/screens/StartButton.h"
+#include "game/screens/TitleBgmController.h"
+#include "game/screens/TitleFadeIn.h"
 #include "game/sound/SoundManager.h"
 #include "game/stage/CameraShakeController.h"
 #include "game/stage/CharacterOutputData.h"
@@ -18,6 +27,7 @@
 #include "game/stage/EmoticonController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/SaveNotice.h"
 #include "game/state/SettingController.h"
 
 namespace game {
@@ -38,6 +48,7 @@ void RegisterGameBehaviours() {
         .Method("DrawingTimeSetting", &SpriteManager::DrawingTimeSetting)
         .Method("SkipBackgroundOutput", &SpriteManager::SkipBackgroundOutput);
     RegisterClass<CharacterOutputData>("CharacterOutputData");
+    RegisterClass<SaveNotice>("SaveNotice");
     RegisterClass<NextDayManager>("NextDayManager")
         .Method("OnClickNextDayButton", &NextDayManager::OnClickNextDayButton)
         .Method("InitLoveIndex", &NextDayManager::InitLoveIndex)
@@ -48,7 +59,19 @@ void RegisterGameBehaviours() {
         .Method("OnClickAutoMode", &SettingController::OnClickAutoMode)
         .Method("OnClickEffectOn", &SettingController::OnClickEffectOn)
         .Method("OnClickEffectOff", &SettingController::OnClickEffectOff)
-        .Method("StopAllSpeaker", &SettingController::StopAllSpeaker);
+        .Method("StopAllSpeaker", &SettingController::StopAllSpeaker)
+        .Method("AdjustBgmVolume", &SettingController::AdjustBgmVolume)
+        .Method("AdjustEffectVolume", &SettingController::AdjustEffectVolume)
+        .Method("AdjustJiyooVolume", &SettingController::AdjustJiyooVolume)
+        .Method("AdjustRuliVolume", &SettingController::AdjustRuliVolume)
+        .Method("AdjustHannahVolume", &SettingController::AdjustHannahVolume)
+        .Method("AdjustTextSpeed", &SettingController::AdjustTextSpeed)
+        .Method("OnClickReturnSettingButton", &SettingController::OnClickReturnSettingButton)
+        .Method("OnClickReturnAlbumButton", &SettingController::OnClickReturnAlbumButton)
+        .Method("OnClickTitleSettingButton", &SettingController::OnClickTitleSettingButton)
+        .Method("OnClickExitSettingButton", &SettingController::OnClickExitSettingButton)
+        .Method("OnClickExitConfirmButton", &SettingController::OnClickExitConfirmButton)
+        .Method("OnClickExitCancelButton", &SettingController::OnClickExitCancelButton);
     RegisterClass<DataManager>("DataManager")
         .Method("SaveData", &DataManager::SaveData)
         .Method("DeleteAllData", &DataManager::DeleteAllData);
@@ -76,6 +99,27 @@ void RegisterGameBehaviours() {
         .Method("CloseCellphone", &AbilityCellphoneController::CloseCellphone);
     RegisterClass<GatchaController>("GatchaController").Method("TestRunGatcha", &GatchaController::TestRunGatcha);
     RegisterClass<Gatcha>("Gatcha");
+
+    // Logo, title, menu, quit box and album.
+    RegisterClass<Logo>("Logo");
+    RegisterClass<TitleFadeIn>("TitleFadeIn");
+    RegisterClass<TitleBgmController>("TitleBgmController");
+    RegisterClass<StartButton>("StartButton");
+    RegisterClass<MenuController>("MenuController")
+        .Method("StartGame", &MenuController::StartGame)
+        .Method("OpenSettingPanel", &MenuController::OpenSettingPanel)
+        .Method("CloseSettingPanel", &MenuController::CloseSettingPanel)
+        .Method("OpenAlbumPanel", &MenuController::OpenAlbumPanel)
+        .Method("CloseAlbumPanel", &MenuController::CloseAlbumPanel);
+    RegisterClass<OnClickCancelButton>("OnClickCancelButton").Method("OnClickCancel", &OnClickCancelButton::OnClickCancel);
+    RegisterClass<OnClickQuitButton>("OnClickQuitButton").Method("OnClickQuit", &OnClickQuitButton::OnClickQuit);
+    RegisterClass<AlbumController>("AlbumController")
+        .Method("OnClickNextButton", &AlbumController::OnClickNextButton)
+        .Method("OnClickPrevButton", &AlbumController::OnClickPrevButton)
+        .Method("CloseAllPanel", &AlbumController::CloseAllPanel);
+    RegisterClass<OnClickAlbum>("OnClickAlbum")
+        .Method("OnClickAlbumImage", &OnClickAlbum::OnClickAlbumImage)
+        .Method("OnClickFullScreenShotImage", &OnClickAlbum::OnClickFullScreenShotImage);
 }
 
 }  // namespace game

@@ -47,6 +47,7 @@ public:
     Scene* CurrentScene() const { return scene_.get(); }
     Clock& GetClock() { return clock_; }
     Scheduler& GetScheduler() { return scheduler_; }
+    Platform& GetPlatform() { return platform_; }
     static App* Current();
 
 private:

@@ -1,11 +1,20 @@
 #pragma once
 // What the frame loop needs from the machine: events, drawing, real time. The SDL
 // front end and the headless backend implement it.
+#include <optional>
+
 #include "engine/base/Input.h"
 
 namespace engine {
 
 class Scene;
+
+// A screen the game asks for (the logo asks for 1920 × 1080 full screen).
+struct ScreenRequest {
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+};
 
 class Platform {
 public:
@@ -18,6 +27,15 @@ public:
     virtual double RealTime() = 0;
     // True once each time the app was sent to the background since the last call.
     virtual bool TakeBackgrounded() { return false; }
+    // Phones take the requested screen; on desktop the window the player chose (size,
+    // full screen or not) wins, so the request is only recorded.
+    virtual void RequestScreen(const ScreenRequest& request) { lastScreenRequest_ = request; }
+    const std::optional<ScreenRequest>& LastScreenRequest() const { return lastScreenRequest_; }
+    virtual bool IsPhone() const { return false; }
+
+
+protected:
+    std::optional<ScreenRequest> lastScreenRequest_;
 };
 
 // No window: input is whatever the driver queued for the next frame.

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/app/RendererChoice.h"
 #include "engine/base/Log.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/core/Scene.h"
@@ -56,10 +57,6 @@ bool SdlPlatform::Open(const WindowOptions& options) {
     // Blocking on pause would stop the loop before it hears of the background, and so
     // before it saves; paused frames draw nothing anyway.
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
-    // The software renderer writes straight into the window's surface instead of
-    // through a GL texture, which costs milliseconds per frame.
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string(driver) == "software")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -70,11 +67,8 @@ bool SdlPlatform::Open(const WindowOptions& options) {
         Close();
         return false;
     }
-    Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    sdl_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    sdl_ = CreateChosenRenderer(window_, options.renderer, options.vsync);
     if (!sdl_) {
-        Log(std::string("renderer could not be created: ") + SDL_GetError());
         Close();
         return false;
     }
@@ -99,6 +93,19 @@ void SdlPlatform::Close() {
 double SdlPlatform::RealTime() {
     static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+bool SdlPlatform::IsPhone() const {
+    std::string platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
+// The letterbox fits the 1920 × 1080 canvas to any window, so only full screen matters.
+void SdlPlatform::RequestScreen(const ScreenRequest& request) {
+    Platform::RequestScreen(request);
+    if (!IsPhone() || !window_) return;
+    SDL_SetWindowFullscreen(window_, request.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    dirty_ = true;
 }
 
 Letterbox SdlPlatform::WindowLetterbox() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Platform.h"
+#include "engine/app/RendererChoice.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
@@ -30,6 +31,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;
     std::string title = "봄날";
 };
 
@@ -48,6 +50,8 @@ public:
     void PollInput(InputState& input, bool& quit) override;
     void Present(Scene* scene) override;
     double RealTime() override;
+    void RequestScreen(const ScreenRequest& request) override;
+    bool IsPhone() const override;
     bool TakeBackgrounded() override {
         bool b = background_;
         background_ = false;

@@ -17,14 +17,44 @@ void TextLabel::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     runsBase_ = Color{-1, -1, -1, -1};
+    FollowTarget();
+}
+
+void TextLabel::SetTypingTarget(std::string target) {
+    target_ = std::move(target);
+    targetBase_ = Color{-1, -1, -1, -1};
+    FollowTarget();
+}
+
+void TextLabel::FollowTarget() {
+    // Reaching the target ends typing too: the text is then laid out as itself, and a
+    // stale target cannot shape a later text that happens to be its prefix.
+    typing_ = !target_.empty() && target_.size() > text_.size() && target_.compare(0, text_.size(), text_) == 0;
+    if (!typing_) target_.clear();
 }
 
 const std::vector<TextRun>& TextLabel::Runs() const {
     if (!(runsBase_ == color)) {
         runs_ = ParseRichText(text_, color);
         runsBase_ = color;
+        shown_ = 0;
+        for (auto& run : runs_) shown_ += CountCharacters(run.text);
     }
     return runs_;
+}
+
+const std::vector<TextRun>& TextLabel::LayoutRuns() const {
+    if (!typing_) return Runs();
+    if (!(targetBase_ == color)) {
+        targetRuns_ = ParseRichText(target_, color);
+        targetBase_ = color;
+    }
+    return targetRuns_;
+}
+
+size_t TextLabel::ShownCharacters() const {
+    Runs();
+    return shown_;
 }
 
 std::string TextLabel::PlainText() const {

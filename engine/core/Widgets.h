@@ -28,6 +28,7 @@ public:
 };
 
 enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextRun {
     std::string text;
@@ -44,10 +45,23 @@ public:
     // The natural one-line width of the text in canvas units.
     float PreferredWidth() const;
 
+    // Typing: the text this label is growing into. While Text() is a prefix of it, the
+    // label is laid out as the whole target and shows only the characters Text() has
+    // reached, so nothing already shown moves as the text grows. Reaching the target,
+    // any other SetText, or an empty target ends it.
+    void SetTypingTarget(std::string target);
+    const std::string& TypingTarget() const { return target_; }
+    // What the label is laid out as: the typing target while typing, else the text.
+    const std::string& LayoutSource() const { return typing_ ? target_ : text_; }
+    const std::vector<TextRun>& LayoutRuns() const;
+    // Characters of the plain text (tags removed) shown now.
+    size_t ShownCharacters() const;
+
     int fontSize = 40;
     bool bold = false;
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     float lineSpacing = 1.25f;
     bool enabled = true;
 
@@ -55,16 +69,24 @@ public:
     static void SetMeasurer(MeasureFn fn);
 
 private:
+    void FollowTarget();
+
     std::string text_;
+    std::string target_;
+    bool typing_ = false;
     mutable std::vector<TextRun> runs_;
     mutable Color runsBase_{-1, -1, -1, -1};
+    mutable size_t shown_ = 0;
+    mutable std::vector<TextRun> targetRuns_;
+    mutable Color targetBase_{-1, -1, -1, -1};
 };
 
 class Button : public Component {
 public:
     bool interactable = true;
     Sprite pressedSprite;
-    bool pressed = false;  // held down by the pointer right now
+    Color disabledColor{1, 1, 1, 1};  // multiplies the image while not interactable
+    bool pressed = false;             // held down by the pointer right now
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() {
         listeners_.clear();

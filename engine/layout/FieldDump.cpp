@@ -21,6 +21,10 @@ public:
         for (auto& s : v) list.push_back(NameOf(s));
     }
     void Field(const char* n, Clip& v) override { out[n] = NameOf(v); }
+    void Field(const char* n, std::vector<Clip>& v) override {
+        auto& list = out[n] = nlohmann::json::array();
+        for (auto& c : v) list.push_back(NameOf(c));
+    }
     void Ref(const char* n, SceneObject*& o) override { out[n] = o ? nlohmann::json(o->Path()) : nlohmann::json(); }
     void Ref(const char* n, std::vector<SceneObject*>& list) override {
         auto& paths = out[n] = nlohmann::json::array();

@@ -24,6 +24,7 @@ public:
     virtual void Field(const char* name, Sprite& value) = 0;
     virtual void Field(const char* name, std::vector<Sprite>& value) = 0;
     virtual void Field(const char* name, Clip& value) = 0;
+    virtual void Field(const char* name, std::vector<Clip>& value) = 0;
     // A scene object by path.
     virtual void Ref(const char* name, SceneObject*& object) = 0;
     virtual void Ref(const char* name, std::vector<SceneObject*>& objects) = 0;

@@ -147,6 +147,16 @@ public:
         v = ResourceLoader::LoadClip(path);
         if (!v) Log("missing clip " + path);
     }
+    void Field(const char* n, std::vector<Clip>& v) override {
+        std::vector<std::string> paths;
+        Plain(n, paths);
+        if (!fields_.contains(n)) return;
+        v.clear();
+        for (auto& p : paths) {
+            v.push_back(ResourceLoader::LoadClip(p));
+            if (!v.back()) Log("missing clip " + p);
+        }
+    }
     void Ref(const char* n, SceneObject*& o) override {
         std::string path;
         Plain(n, path);
@@ -183,21 +193,12 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
         img->raycastTarget = Flag(*it, "raycast", true);
         img->box = Flag(*it, "box", false);
     }
-    if (auto it = def.find("text"); it != def.end()) {
-        auto* t = o.AddComponent<TextLabel>();
-        t->SetText(Str(*it, "text"));
-        t->fontSize = static_cast<int>(Num(*it, "fontSize", static_cast<float>(t->fontSize)));
-        t->bold = Flag(*it, "bold", false);
-        if (it->contains("color")) t->color = ColorOf((*it)["color"], t->color);
-        std::string align = Str(*it, "align");
-        t->align = align == "center" ? TextAlign::Center : align == "right" ? TextAlign::Right : TextAlign::Left;
-        t->lineSpacing = Num(*it, "lineSpacing", t->lineSpacing);
-        t->enabled = Flag(*it, "enabled", true);
-    }
+    if (auto it = def.find("text"); it != def.end()) ReadTextLabel(*it, *o.AddComponent<TextLabel>());
     if (auto it = def.find("button"); it != def.end()) {
         auto* b = o.AddComponent<Button>();
         b->interactable = Flag(*it, "interactable", true);
         b->pressedSprite = SpriteOf(Str(*it, "pressedSprite"));
+        if (it->contains("disabledColor")) b->disabledColor = ColorOf((*it)["disabledColor"], b->disabledColor);
         if (it->contains("onClick")) handlers_.push_back({&o, (*it)["onClick"], base, false});
     }
     if (auto it = def.find("slider"); it != def.end()) {
@@ -320,6 +321,21 @@ void Builder::Finish() {
 }
 
 }  // namespace
+
+void ReadTextLabel(const json& def, TextLabel& t) {
+    t.SetText(Str(def, "text"));
+    t.fontSize = static_cast<int>(Num(def, "fontSize", static_cast<float>(t.fontSize)));
+    t.bold = Flag(def, "bold", false);
+    if (def.contains("color")) t.color = ColorOf(def["color"], t.color);
+    std::string align = Str(def, "align");
+    t.align = align == "center" ? TextAlign::Center : align == "right" ? TextAlign::Right : TextAlign::Left;
+    std::string vertical = Str(def, "verticalAlign");
+    t.verticalAlign = vertical == "middle"   ? TextVerticalAlign::Middle
+                      : vertical == "bottom" ? TextVerticalAlign::Bottom
+                                             : TextVerticalAlign::Top;
+    t.lineSpacing = Num(def, "lineSpacing", t.lineSpacing);
+    t.enabled = Flag(def, "enabled", true);
+}
 
 std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int buildIndex, const std::string& file,
                                             const std::string& text) {

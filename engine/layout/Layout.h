@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Widgets.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ struct TemplateDef {
 // null on malformed JSON, an unknown behaviour class or a dangling object path.
 std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int buildIndex,
                                             const std::string& file, const std::string& text);
+// A layout's "text" widget: text, fontSize, bold, color, align (left, center, right),
+// verticalAlign (top, middle, bottom: where the lines sit in the label's height),
+// lineSpacing, enabled.
+void ReadTextLabel(const nlohmann::json& def, TextLabel& label);
 // Loads content/Scenes/<name> through the resource loader.
 std::unique_ptr<Scene> LoadSceneLayout(const std::string& sceneName, int buildIndex);
 

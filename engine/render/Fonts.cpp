@@ -2,62 +2,167 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
+#include "engine/base/Log.h"
 #include "engine/core/Widgets.h"
+#include "engine/render/RichText.h"
 
 namespace engine {
 namespace {
-std::map<std::pair<int, bool>, TTF_Font*>& Open() {
-    static std::map<std::pair<int, bool>, TTF_Font*> fonts;
-    return fonts;
-}
-bool g_warned = false;
 
-// Without the font file, widths are estimated (Hangul a square, Latin half of one).
-float Estimate(const std::string& text, int size) {
-    float w = 0;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        w += len == 1 ? size * 0.5f : size * 1.0f;
-        i += static_cast<size_t>(len);
-    }
-    return w;
-}
-}  // namespace
+struct Glyph {
+    int face = -1;  // which font draws it; -1: none (the main font's box, if any)
+    int advance = 0;
+    bool rendered = false;
+    GlyphImage image;
+};
 
-TTF_Font* Fonts::Get(int size, bool bold) {
-    if (size <= 0) return nullptr;
-    auto key = std::make_pair(size, bold);
-    auto it = Open().find(key);
-    if (it != Open().end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    std::string file = ResourceLoader::Root() + "/" + (bold ? kBold : kRegular);
+// One size and weight: the main font, the fallback, and every character met so far.
+struct Face {
+    TTF_Font* fonts[2] = {nullptr, nullptr};
+    int ascent[2] = {0, 0};
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+std::map<std::pair<int, bool>, std::unique_ptr<Face>>& Open() {
+    static std::map<std::pair<int, bool>, std::unique_ptr<Face>> faces;
+    return faces;
+}
+bool g_warned = false;  // one message per process is enough to name the missing file
+
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+TTF_Font* OpenFile(const char* name, int size) {
+    std::string file = ResourceLoader::Root() + "/" + name;
     TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font && bold) font = TTF_OpenFont((ResourceLoader::Root() + "/" + kRegular).c_str(), size);
     if (!font && !g_warned) {
         g_warned = true;
-        Log("font not found: " + file);
+        Log("font not found or damaged: " + file);
     }
-    Open()[key] = font;
     return font;
 }
 
+Face* FaceAt(int size, bool bold) {
+    if (size <= 0) return nullptr;
+    auto key = std::make_pair(size, bold);
+    auto it = Open().find(key);
+    if (it != Open().end()) return it->second.get();
+    auto face = std::make_unique<Face>();
+    if (TTF_WasInit() || TTF_Init() == 0) {
+        face->fonts[0] = OpenFile(bold ? Fonts::kBold : Fonts::kRegular, size);
+        if (!face->fonts[0] && bold) face->fonts[0] = OpenFile(Fonts::kRegular, size);
+        face->fonts[1] = OpenFile(bold ? Fonts::kFallbackBold : Fonts::kFallback, size);
+        if (!face->fonts[1] && bold) face->fonts[1] = OpenFile(Fonts::kFallback, size);
+        if (!face->fonts[0]) std::swap(face->fonts[0], face->fonts[1]);  // the fallback alone still draws Latin
+        for (int i = 0; i < 2; ++i)
+            if (face->fonts[i]) face->ascent[i] = TTF_FontAscent(face->fonts[i]);
+    }
+    return Open().emplace(key, std::move(face)).first->second.get();
+}
+
+Glyph& GlyphOf(Face& face, char32_t c, int size) {
+    auto it = face.glyphs.find(c);
+    if (it != face.glyphs.end()) return it->second;
+    Glyph g;
+    if (!IsControl(c)) {
+        for (int i = 0; i < 2 && g.face < 0; ++i)
+            if (face.fonts[i] && TTF_GlyphIsProvided32(face.fonts[i], c)) g.face = i;
+        TTF_Font* font = face.fonts[std::max(g.face, 0)];
+        int advance = 0;
+        if (font && TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance) == 0) g.advance = advance;
+        else if (!font) g.advance = c < 0x80 ? size / 2 : size;  // no font at all: an estimate
+    }
+    return face.glyphs.emplace(c, std::move(g)).first->second;
+}
+
+}  // namespace
+
+TTF_Font* Fonts::Get(int size, bool bold) {
+    Face* face = FaceAt(size, bold);
+    return face ? face->fonts[0] : nullptr;
+}
+
+float Fonts::Advance(char32_t c, char32_t previous, int size, bool bold) {
+    Face* face = FaceAt(size, bold);
+    if (!face) return 0;
+    Glyph& g = GlyphOf(*face, c, size);
+    int advance = g.advance;
+    if (previous && g.face >= 0) {
+        Glyph& p = GlyphOf(*face, previous, size);
+        if (p.face == g.face) advance += TTF_GetFontKerningSizeGlyphs32(face->fonts[g.face], previous, c);
+    }
+    return static_cast<float>(advance);
+}
+
+bool Fonts::Covers(char32_t c, bool bold) {
+    if (IsControl(c)) return true;
+    Face* face = FaceAt(16, bold);
+    return face && GlyphOf(*face, c, 16).face >= 0;
+}
+
+const GlyphImage* Fonts::Image(char32_t c, int size, bool bold) {
+    Face* face = FaceAt(size, bold);
+    if (!face || IsControl(c) || c == ' ') return nullptr;
+    Glyph& g = GlyphOf(*face, c, size);
+    if (!g.rendered) {
+        g.rendered = true;
+        int index = std::max(g.face, 0);
+        TTF_Font* font = face->fonts[index];
+        SDL_Surface* s = font ? TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (argb && argb->w > 0 && argb->h > 0) {
+            int minx = 0;
+            TTF_GlyphMetrics32(font, c, &minx, nullptr, nullptr, nullptr, nullptr);
+            // A glyph reaching left of its pen position is rendered shifted right by that much.
+            g.image.left = std::min(minx, 0);
+            // Fonts differ in ascent: every glyph sits on the main font's baseline.
+            g.image.top = face->ascent[0] - face->ascent[index];
+            g.image.width = argb->w;
+            g.image.height = argb->h;
+            g.image.alpha.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+            SDL_LockSurface(argb);
+            for (int y = 0; y < argb->h; ++y) {
+                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * static_cast<size_t>(argb->pitch));
+                for (int x = 0; x < argb->w; ++x)
+                    g.image.alpha[static_cast<size_t>(y) * static_cast<size_t>(argb->w) + static_cast<size_t>(x)] =
+                        static_cast<uint8_t>(row[x] >> 24);
+            }
+            SDL_UnlockSurface(argb);
+        }
+        if (argb) SDL_FreeSurface(argb);
+        if (s) SDL_FreeSurface(s);
+    }
+    return g.image.alpha.empty() ? nullptr : &g.image;
+}
+
 float Fonts::LineWidth(const std::string& text, int size, bool bold) {
-    if (text.empty()) return 0;
-    TTF_Font* font = Get(size, bold);
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return Estimate(text, size);
-    return static_cast<float>(w);
+    float w = 0;
+    char32_t previous = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        char32_t c = DecodeUtf8(text, i, len);
+        w += Advance(c, previous, size, bold);
+        previous = c;
+        i += len;
+    }
+    return w;
 }
 
 int Fonts::LineHeight(int size, bool bold) {
     TTF_Font* font = Get(size, bold);
     return font ? TTF_FontLineSkip(font) : size;
+}
+
+int Fonts::Height(int size, bool bold) {
+    TTF_Font* font = Get(size, bold);
+    return font ? TTF_FontHeight(font) : size;
 }
 
 void Fonts::InstallMeasurer() {
@@ -76,8 +181,9 @@ void Fonts::InstallMeasurer() {
 }
 
 void Fonts::CloseAll() {
-    for (auto& [key, font] : Open())
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, face] : Open())
+        for (TTF_Font* font : face->fonts)
+            if (font) TTF_CloseFont(font);
     Open().clear();
     g_warned = false;
     if (TTF_WasInit()) TTF_Quit();

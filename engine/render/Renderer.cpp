@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/base/Log.h"
@@ -93,6 +94,12 @@ struct Walker {
     void AddImage(const Image& img, const Button* b, Rect rect, float alpha, Rect clip, bool clipped) {
         DrawItem item;
         item.color = img.color;
+        if (b && !b->interactable) {
+            item.color.r *= b->disabledColor.r;
+            item.color.g *= b->disabledColor.g;
+            item.color.b *= b->disabledColor.b;
+            item.color.a *= b->disabledColor.a;
+        }
         item.color.a *= alpha;
         if (item.color.a <= 0) return;
         Sprite sprite = img.sprite;
@@ -131,16 +138,36 @@ SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
-std::string TextKey(const TextLabel& label, float width) {
-    // Colours are baked into the pixels (modulated copies are slow in software);
-    // alpha is not, so fades cost no new rendering.
-    bool baked = true;
-    char style[96];
-    std::snprintf(style, sizeof style, "\x1f%d%c%d|%ld|%ld|%d,%d,%d", label.fontSize, label.bold ? 'b' : 'r',
-                  static_cast<int>(label.align), std::lround(width), std::lround(label.lineSpacing * 1000),
-                  baked ? Byte(label.color.r) : -1, baked ? Byte(label.color.g) : -1, baked ? Byte(label.color.b) : -1);
-    std::string key = label.Text();
-    key.append(style);
+namespace {
+
+// Everything of a label that changes the pixels of its rendered text, in one list so
+// that the cache key and the frame digest cannot drift apart. Colours are painted into
+// the pixels (modulated copies are slow in software); alpha is not, so fades cost no
+// new rendering.
+template <class Visit>
+void TextFields(const TextLabel& label, float width, float height, Visit&& visit) {
+    visit(label.LayoutSource());
+    visit(label.fontSize);
+    visit(label.bold);
+    visit(static_cast<int>(label.align));
+    visit(static_cast<int>(label.verticalAlign));
+    visit(std::lround(width));
+    visit(std::lround(height));
+    visit(std::lround(label.lineSpacing * 1000));
+    visit(Byte(label.color.r));
+    visit(Byte(label.color.g));
+    visit(Byte(label.color.b));
+}
+
+}  // namespace
+
+std::string TextKey(const TextLabel& label, float width, float height) {
+    std::string key;
+    TextFields(label, width, height, [&](const auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) key += v;
+        else key += std::to_string(v);
+        key += '\x1f';
+    });
     return key;
 }
 
@@ -219,12 +246,12 @@ uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
         h = MixValue(h, it.color);
         h = MixValue(h, it.sprite);
         if (const TextLabel* l = it.label) {
-            // What TextKey holds, hashed without building the string.
-            h = Mix(h, l->Text().data(), l->Text().size());
-            h = MixValue(h, l->fontSize);
-            h = MixValue(h, l->bold);
-            h = MixValue(h, l->align);
-            h = MixValue(h, l->lineSpacing);
+            // What TextKey holds, hashed without building the string, and how much of it shows.
+            TextFields(*l, it.dst.w, it.dst.h, [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) h = Mix(h, v.data(), v.size());
+                else h = MixValue(h, v);
+            });
+            h = MixValue(h, l->ShownCharacters());
         }
     }
     return h;
@@ -315,8 +342,87 @@ Renderer::Texture* Renderer::ScaledTexture(const SpriteData& sprite, Texture& or
     return &it->second;
 }
 
-Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, float width) {
-    std::string key = TextKey(label, width);
+namespace {
+
+// The painted text's extent inside the label box: lines wider than the box (a word
+// alone wider than it, or a label without a width) and text taller than it are cut at
+// the box, so the surface never outgrows the label.
+struct TextFrame {
+    int w = 0, h = 0;
+    float left = 0, top = 0;  // the surface's top-left inside the label box
+};
+
+TextFrame FrameText(const TextBlock& block, const TextLabel& label, const Rect& box) {
+    float minX = 0, maxX = 0;
+    bool first = true;
+    for (auto& line : block.lines) {
+        if (line.glyphs.empty()) continue;
+        minX = first ? line.x : std::min(minX, line.x);
+        maxX = first ? line.x + line.width : std::max(maxX, line.x + line.width);
+        first = false;
+    }
+    TextFrame f;
+    if (first) return f;  // only empty lines
+    float lineHeight = std::max(static_cast<float>(Fonts::Height(block.fontSize, label.bold)), block.lineAdvance);
+    float height = block.height - block.lineAdvance + lineHeight;
+    float maxW = box.w > 0 ? box.w + 2 : kCanvasWidth;
+    float maxH = box.h > 0 ? std::max(box.h, lineHeight) : kCanvasHeight;
+    if (box.w > 0) {
+        minX = std::max(minX, -1.0f);
+        maxX = std::min(maxX, box.w + 1);
+    }
+    f.w = static_cast<int>(std::ceil(std::min(maxX - minX + 2, maxW)));
+    f.h = static_cast<int>(std::ceil(std::min(height, maxH)));
+    f.left = minX;
+    if (box.h > 0 && label.verticalAlign != TextVerticalAlign::Top) {
+        float room = box.h - block.height;
+        f.top = label.verticalAlign == TextVerticalAlign::Middle ? room / 2 : room;
+        f.top = std::max(f.top, 0.0f);
+    }
+    return f;
+}
+
+// Paints the laid-out glyphs in their run colours onto a cleared ARGB surface. Where
+// glyphs overlap, coverage adds up and the stronger one gives the colour.
+void PaintGlyphs(const TextBlock& block, const TextLabel& label, const TextFrame& f, SDL_Surface* surface) {
+    const int fontHeight = Fonts::Height(block.fontSize, label.bold);
+    SDL_LockSurface(surface);
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const size_t pitch = static_cast<size_t>(surface->pitch);
+    for (auto& line : block.lines) {
+        int ly = static_cast<int>(std::lround(line.y + (block.lineAdvance - static_cast<float>(fontHeight)) / 2));
+        for (auto& g : line.glyphs) {
+            const GlyphImage* image = Fonts::Image(g.code, block.fontSize, label.bold);
+            if (!image) continue;
+            int gx = static_cast<int>(std::lround(line.x - f.left + g.x)) + image->left;
+            int gy = ly + image->top;
+            bool base = g.color == label.color;
+            Uint32 rgb = (Uint32{Byte(g.color.r)} << 16) | (Uint32{Byte(g.color.g)} << 8) | Byte(g.color.b);
+            float ra = base ? 1.0f : std::clamp(g.color.a, 0.0f, 1.0f);
+            int x0 = std::max(0, -gx), x1 = std::min(image->width, f.w - gx);
+            int y0 = std::max(0, -gy), y1 = std::min(image->height, f.h - gy);
+            for (int y = y0; y < y1; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(gy + y) * pitch);
+                const uint8_t* cover = image->alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(image->width);
+                for (int x = x0; x < x1; ++x) {
+                    Uint32 a = cover[x];
+                    if (!a) continue;
+                    if (ra < 1) a = static_cast<Uint32>(static_cast<float>(a) * ra);
+                    Uint32& px = row[gx + x];
+                    Uint32 old = px >> 24;
+                    Uint32 sum = old + a - old * a / 255;
+                    px = (sum << 24) | (a >= old ? rgb : (px & 0xFFFFFF));
+                }
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, const Rect& box) {
+    std::string key = TextKey(label, box.w, box.h);
     TextEntry& e = texts_[&label];
     e.tex.lastUsed = frame_;
     if (e.key == key && e.tex.texture) return &e;
@@ -324,78 +430,67 @@ Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, float width)
     e = TextEntry{};
     e.key = key;
     e.tex.lastUsed = frame_;
-    TTF_Font* font = Fonts::Get(label.fontSize, label.bold);
-    if (!font) return nullptr;
+    if (!Fonts::Get(label.fontSize, label.bold)) return nullptr;
     ++stats_.textRenders;
 
-    TextBlock block = LayOutLabel(label, width);
-    float minX = 0, maxX = 0;
-    bool first = true;
-    for (auto& line : block.lines) {
-        if (line.text.empty()) continue;
-        minX = first ? line.x : std::min(minX, line.x);
-        maxX = first ? line.x + line.width : std::max(maxX, line.x + line.width);
-        first = false;
-    }
-    if (first) return nullptr;  // only empty lines
-    int fontHeight = TTF_FontHeight(font);
-    int w = static_cast<int>(std::ceil(maxX - minX)) + 2;
-    int h = static_cast<int>(std::ceil(block.height - block.lineAdvance)) + std::max(fontHeight, static_cast<int>(block.lineAdvance));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    TextBlock block = LayOutLabel(label, box.w, box.h);
+    if (block.cut)
+        Log("text does not fit its label even at the smallest size and is cut: " +
+            (label.ObjectPtr() ? label.ObjectPtr()->Name() : std::string("?")));
+    TextFrame f = FrameText(block, label, box);
+    if (f.w <= 0 || f.h <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, f.w, f.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0x00FFFFFF);
-
-    e.baked = true;
-    // White glyphs first (blending white over white keeps the coverage exact where lines overlap) …
-    for (auto& line : block.lines) {
-        if (line.text.empty()) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!glyphs) continue;
-        int lx = static_cast<int>(std::lround(line.x - minX));
-        int ly = static_cast<int>(std::lround(line.y + (block.lineAdvance - static_cast<float>(fontHeight)) / 2));
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-        SDL_Rect to{lx, ly, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, surface, &to);
-        SDL_FreeSurface(glyphs);
-    }
-    // … then each run's columns take its colour, row bands split between the lines.
-    if (e.baked) {
-        SDL_LockSurface(surface);
-        for (size_t li = 0; li < block.lines.size(); ++li) {
-            const auto& line = block.lines[li];
-            int lx = static_cast<int>(std::lround(line.x - minX));
-            int y0 = li == 0 ? 0 : static_cast<int>(std::lround(line.y));
-            int y1 = li + 1 == block.lines.size() ? h : static_cast<int>(std::lround(line.y + block.lineAdvance));
-            std::string prefix;
-            for (auto& run : line.runs) {
-                int x0 = lx + static_cast<int>(std::lround(Fonts::LineWidth(prefix, label.fontSize, label.bold)));
-                prefix += run.text;
-                int x1 = lx + static_cast<int>(std::lround(Fonts::LineWidth(prefix, label.fontSize, label.bold)));
-                if (&run == &line.runs.front()) x0 = 0;
-                if (&run == &line.runs.back()) x1 = w;
-                bool base = run.color == label.color;
-                Uint32 rgb = (Uint32{Byte(run.color.r)} << 16) | (Uint32{Byte(run.color.g)} << 8) | Byte(run.color.b);
-                float ra = base ? 1.0f : run.color.a;
-                for (int y = std::max(0, y0); y < std::min(h, y1); ++y) {
-                    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-                    for (int x = std::max(0, x0); x < std::min(w, x1); ++x) {
-                        Uint32 alpha = row[x] >> 24;
-                        if (ra < 1) alpha = static_cast<Uint32>(static_cast<float>(alpha) * ra);
-                        row[x] = (alpha << 24) | rgb;
-                    }
-                }
-            }
-        }
-        SDL_UnlockSurface(surface);
-    }
+    PaintGlyphs(block, label, f, surface);
     e.tex.texture = SDL_CreateTextureFromSurface(sdl_, surface);
-    e.tex.width = w;
-    e.tex.height = h;
+    e.tex.width = f.w;
+    e.tex.height = f.h;
     SDL_FreeSurface(surface);
     if (!e.tex.texture) return nullptr;
     SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
-    e.offsetX = minX;
+    e.offsetX = f.left;
+    e.offsetY = f.top;
+    e.characters = block.characters;
+    // Row bands split between the lines, so a typing label can show part of each.
+    for (size_t li = 0; li < block.lines.size(); ++li) {
+        const auto& line = block.lines[li];
+        TextLine t;
+        t.y0 = li == 0 ? 0 : static_cast<int>(std::lround(line.y));
+        t.y1 = li + 1 == block.lines.size() ? f.h : static_cast<int>(std::lround(line.y + block.lineAdvance));
+        t.y1 = std::min(t.y1, f.h);
+        for (auto& g : line.glyphs) {
+            t.index.push_back(g.index);
+            t.right.push_back(std::clamp(static_cast<int>(std::lround(line.x - f.left + g.x + g.advance)), 0, f.w));
+        }
+        e.lines.push_back(std::move(t));
+    }
     return &e;
+}
+
+void Renderer::DrawText(const DrawItem& item, const Letterbox& box) {
+    TextEntry* e = LabelTexture(*item.label, item.dst);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->tex.texture, Byte(item.color.a));
+    float x = item.dst.x + e->offsetX, y = item.dst.y + e->offsetY;
+    size_t shown = item.label->ShownCharacters();
+    if (shown >= e->characters) {
+        SDL_FRect r = ToSdl(box.ToOutput({x, y, static_cast<float>(e->tex.width), static_cast<float>(e->tex.height)}));
+        SDL_RenderCopyF(sdl_, e->tex.texture, nullptr, &r);
+        return;
+    }
+    // Typing: each line up to the last character reached, the rest of the text unseen.
+    for (auto& line : e->lines) {
+        size_t n = static_cast<size_t>(std::lower_bound(line.index.begin(), line.index.end(), shown) - line.index.begin());
+        if (n > 0 && line.y1 > line.y0) {
+            SDL_Rect src{0, line.y0, line.right[n - 1], line.y1 - line.y0};
+            SDL_FRect r = ToSdl(box.ToOutput({x, y + static_cast<float>(line.y0), static_cast<float>(src.w),
+                                              static_cast<float>(src.h)}));
+            if (src.w > 0) SDL_RenderCopyF(sdl_, e->tex.texture, &src, &r);
+        }
+        if (n < line.index.size()) break;
+    }
 }
 
 bool Renderer::IsOpaqueCover(const DrawItem& item) {
@@ -468,20 +563,9 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
                 SDL_RenderCopy(sdl_, t->texture, nullptr, &r);
                 break;
             }
-            case DrawItem::Kind::Text: {
-                TextEntry* e = LabelTexture(*it.label, it.dst.w);
-                if (!e) continue;
-                if (e->baked) {
-                    SDL_SetTextureColorMod(e->tex.texture, 255, 255, 255);
-                } else {
-                    SDL_SetTextureColorMod(e->tex.texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
-                }
-                SDL_SetTextureAlphaMod(e->tex.texture, Byte(it.color.a));
-                Rect at{it.dst.x + e->offsetX, it.dst.y, static_cast<float>(e->tex.width), static_cast<float>(e->tex.height)};
-                SDL_FRect r = ToSdl(box.ToOutput(at));
-                SDL_RenderCopyF(sdl_, e->tex.texture, nullptr, &r);
+            case DrawItem::Kind::Text:
+                DrawText(it, box);
                 break;
-            }
         }
         ++stats_.itemsDrawn;
     }

@@ -71,18 +71,27 @@ private:
         bool opaque = false;
         uint64_t lastUsed = 0;
     };
+    // A label's text rendered whole (its typing target while typing); a typing label
+    // shows the part of it that has been reached.
+    struct TextLine {
+        int y0 = 0, y1 = 0;            // the line's band of rows in the texture
+        std::vector<uint32_t> index;   // each glyph's character position …
+        std::vector<int> right;        // … and the column where its ink ends
+    };
     struct TextEntry {
         std::string key;
         Texture tex;
-        float offsetX = 0;  // texture's left edge inside the label box
-        bool baked = false; // run colours are in the pixels; otherwise tinted by the label colour
+        float offsetX = 0, offsetY = 0;  // texture's top-left inside the label box
+        size_t characters = 0;           // of the whole text
+        std::vector<TextLine> lines;
     };
     Texture* SpriteTexture(const SpriteData& sprite);
     // The sprite resampled to the size it is drawn at: the software renderer blends
     // unscaled copies several times faster than it scales while blending.
     Texture* ScaledTexture(const SpriteData& sprite, Texture& original, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface* argb, bool opaque);
-    TextEntry* LabelTexture(const TextLabel& label, float width);
+    TextEntry* LabelTexture(const TextLabel& label, const Rect& box);
+    void DrawText(const DrawItem& item, const Letterbox& box);
     bool IsOpaqueCover(const DrawItem& item);
 
     SDL_Renderer* sdl_;
@@ -95,7 +104,7 @@ private:
     uint64_t frame_ = 0;
 };
 
-// The text-cache key of a label at a width: everything that changes its pixels.
-std::string TextKey(const TextLabel& label, float width);
+// The text-cache key of a label in a box: everything that changes its pixels.
+std::string TextKey(const TextLabel& label, float width, float height);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <optional>
 
 #include "engine/core/Widgets.h"
@@ -44,33 +46,38 @@ void Append(std::vector<TextRun>& runs, const std::string& text, Color c) {
 
 }  // namespace
 
+size_t ColorTagLength(const std::string& text, size_t at) {
+    if (at >= text.size() || text[at] != '<') return 0;
+    size_t close = text.find('>', at);
+    if (close == std::string::npos) return 0;
+    std::string_view tag(text.data() + at + 1, close - at - 1);
+    if (tag == "/color") return close - at + 1;
+    if (tag.substr(0, 6) != "color=") return 0;
+    std::string value(tag.substr(6));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return ParseColorName(value) ? close - at + 1 : 0;
+}
+
 std::vector<TextRun> ParseRichText(const std::string& text, Color base) {
     std::vector<TextRun> runs;
     std::vector<Color> stack{base};
     std::string pending;
     size_t i = 0;
     while (i < text.size()) {
-        if (text[i] == '<') {
-            size_t close = text.find('>', i);
-            if (close != std::string::npos) {
-                std::string tag = text.substr(i + 1, close - i - 1);
-                if (tag.rfind("color=", 0) == 0) {
-                    std::string value = tag.substr(6);
-                    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-                    if (auto c = ParseColorName(value)) {
-                        Append(runs, pending, stack.back());
-                        pending.clear();
-                        stack.push_back(*c);
-                        i = close + 1;
-                        continue;
-                    }
-                } else if (tag == "/color" && stack.size() > 1) {
-                    Append(runs, pending, stack.back());
-                    pending.clear();
+        if (size_t n = ColorTagLength(text, i)) {
+            bool closing = text[i + 1] == '/';
+            if (!closing || stack.size() > 1) {  // a close without an open stays literal
+                Append(runs, pending, stack.back());
+                pending.clear();
+                if (closing) {
                     stack.pop_back();
-                    i = close + 1;
-                    continue;
+                } else {
+                    std::string value = text.substr(i + 7, n - 8);
+                    if (value.size() >= 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
+                    stack.push_back(*ParseColorName(value));
                 }
+                i += n;
+                continue;
             }
         }
         pending += text[i];
@@ -78,6 +85,32 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color base) {
     }
     Append(runs, pending, stack.back());
     return runs;
+}
+
+size_t Utf8Length(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 6) return 2;
+    if ((c >> 4) == 14) return 3;
+    if ((c >> 3) == 30) return 4;
+    return 1;
+}
+
+char32_t DecodeUtf8(const std::string& text, size_t at, size_t length) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    if (length == 1) return byte(0) < 0x80 ? byte(0) : 0xFFFD;
+    if (length != Utf8Length(byte(0))) return 0xFFFD;  // cut short by the end of the text
+    char32_t c = byte(0) & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (byte(k) & 0x3F);
+    }
+    return c;
+}
+
+size_t CountCharacters(const std::string& text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) i += std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    return n;
 }
 
 }  // namespace engine

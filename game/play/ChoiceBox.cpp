@@ -8,14 +8,11 @@
 #include "engine/layout/FieldVisitor.h"
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
+#include "game/play/AbilityController.h"
 #include "game/play/ChoiceController.h"
 #include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/DataManager.h"
-#if __has_include("game/play/AbilityController.h")
-#include "game/play/AbilityController.h"
-#define BOMNAL_HAS_ABILITY_CONTROLLER 1
-#endif
 
 namespace game {
 namespace {
@@ -26,14 +23,7 @@ bool Owns(const std::string& name) {
 }
 
 void AnnounceAbility(const std::string& name) {
-#ifdef BOMNAL_HAS_ABILITY_CONTROLLER
-    engine::Scene* scene = engine::ActiveScene();
-    engine::SceneObject* object = scene ? scene->Find("AbilityController") : nullptr;
-    if (auto* abilities = object ? object->GetComponent<AbilityController>() : nullptr)
-        abilities->StartRoutine(abilities->C_GenerateInfoBox(name));
-#else
-    (void)name;
-#endif
+    if (auto* abilities = AbilityController::Find()) abilities->StartRoutine(abilities->C_GenerateInfoBox(name));
 }
 
 }  // namespace

@@ -173,11 +173,8 @@ engine::Routine DialogueManager::C_Command(std::string _command) {
                 // While the list is up the command keeps the engine held and the clean-up lets
                 // go. A list that cannot be put up (no controller, no file, nothing to answer)
                 // leaves the engine free, so the line passes instead of holding the scenario.
-                ChoiceController* choices = ChoiceController::Find();
-                if (!choices) {
-                    engine::Log("선택지출력(" + a[0] + "): the scene has no object \"ChoiceController\"; add one to its layout");
-                    break;
-                }
+                ChoiceController* choices = SceneController<ChoiceController>(Object(), "ChoiceController");
+                if (!choices) break;
                 choices->SetChoiceData(a[0]);
                 if (!choices->FileFound()) break;
                 engine::Weak<ChoiceController> weak = choices->Object().GetWeak<ChoiceController>();

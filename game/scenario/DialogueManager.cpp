@@ -16,6 +16,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
+#include "game/scenario/TypingSteps.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -36,14 +37,6 @@ void Clear(engine::TextLabel* label) {
 void SetAlpha(engine::SceneObject* object, float alpha) {
     if (!object) return;
     if (auto* group = object->GetComponent<engine::Group>()) group->alpha = alpha;
-}
-
-// Length in bytes of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2) return 2;
-    return 1;
 }
 
 // A player's tap counts while it stays within this many pixels and left of the side strip.
@@ -302,29 +295,28 @@ Routine DialogueManager::C_Typing(std::string _sentence) {
         Clear(cinematicText);
     }
 
+    const std::vector<TypingStep> steps = TypingSteps(_sentence);
+    // Laid out whole from the start, so a growing line never moves what it shows.
+    if (target) target->SetTypingTarget(target->Text() + TypedText(steps));
+
     if (engine::PreferenceStore::GetFloat("TextSliderValue", 0) == 1.0f) {
-        std::vector<std::string> pieces = SplitFields(_sentence, '/');
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            std::string piece = pieces[i];
-            for (size_t at = piece.find('#'); at != std::string::npos; at = piece.find('#', at + 2))
-                piece.replace(at, 1, ", ");
+        // The whole line at once: one piece per frame, each piece up to a line break.
+        std::string piece;
+        for (const TypingStep& step : steps) {
+            piece += step.text;
+            if (!step.lineBreak) continue;
             Append(target, piece);
-            if (i + 1 < pieces.size()) Append(target, "\n");
+            piece.clear();
             co_await NextFrame{};
         }
+        Append(target, piece);
+        co_await NextFrame{};
         co_return;
     }
 
-    // One wait per UTF-16 code unit, so a character outside the basic plane waits twice.
-    for (size_t i = 0; i < _sentence.size();) {
-        size_t length = std::min(SequenceLength(static_cast<unsigned char>(_sentence[i])), _sentence.size() - i);
-        char c = _sentence[i];
-        if (c == '/') Append(target, "\n");
-        else if (c == '#') Append(target, ", ");
-        else Append(target, _sentence.substr(i, length));
-        i += length;
-        co_await Seconds{typingSpeed};
-        if (length == 4) co_await Seconds{typingSpeed};
+    for (const TypingStep& step : steps) {
+        Append(target, step.text);
+        for (int k = 0; k < step.waits; ++k) co_await Seconds{typingSpeed};
     }
 }
 

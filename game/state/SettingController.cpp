@@ -1,9 +1,14 @@
 #include "game/state/SettingController.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/SceneLoader.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/FieldVisitor.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/screens/MenuController.h"
+#include "game/state/DataManager.h"
 
 namespace game {
 namespace {
@@ -21,6 +26,18 @@ void Place(engine::Slider* slider, float value) {
 
 void Volume(engine::AudioChannel* channel, float value) {
     if (channel) channel->SetVolume(value);
+}
+
+float ValueOf(const engine::Slider* slider) { return slider ? slider->Value() : 0; }
+
+// A volume slider's handler: store the value at once and give it to the channel.
+void StoreVolume(const engine::Slider* slider, const char* key, engine::AudioChannel* channel) {
+    if (!slider) {
+        engine::Log(std::string("SettingController: no slider for \"") + key + "\"; bind it in the layout");
+        return;
+    }
+    PreferenceStore::SetFloat(key, slider->Value());
+    Volume(channel, slider->Value());
 }
 }  // namespace
 
@@ -146,6 +163,64 @@ void SettingController::OnClickEffectOff() {
     Show(effectOnButton, effectOnSprite, 0);
     PreferenceStore::SetInt("EffectMode", EFFECTOFF);
     Show(effectOffButton, effectOffSprite, 1);
+}
+
+// ---- the panel's sliders and buttons
+
+// The one music slider drives the game music and the title music alike.
+void SettingController::AdjustBgmVolume() {
+    StoreVolume(bgmVolumeSlider, "BgmVolume", bgmSpeaker);
+    StoreVolume(bgmVolumeSlider, "TitleBgmVolume", titleBgmSpeaker);
+}
+
+void SettingController::AdjustEffectVolume() { StoreVolume(effectVolumeSlider, "EffectVolume", effectSpeaker); }
+void SettingController::AdjustJiyooVolume() { StoreVolume(jiyooVolumeSlider, "JiyooVolume", jiyooSpeaker); }
+void SettingController::AdjustHannahVolume() { StoreVolume(hannahVolumeSlider, "HannahVolume", hannahSpeaker); }
+void SettingController::AdjustRuliVolume() { StoreVolume(ruliVolumeSlider, "RuliVolume", ruliSpeaker); }
+
+void SettingController::AdjustTextSpeed() {
+    const float v = ValueOf(textSpeedSlider);
+    textSpeed = 0.05f - v * 0.05f;
+    PreferenceStore::SetFloat("TextSliderValue", v);
+    PreferenceStore::SetFloat("TextSpeed", textSpeed);
+    if (SceneName() == "02_GameScene")
+        if (DialogueManager* dialogue = DialogueManager::Find(Object().GetScene())) dialogue->typingSpeed = textSpeed;
+}
+
+std::string SettingController::SceneName() const {
+    engine::Scene* scene = Object().GetScene();
+    return scene ? scene->Name() : std::string();
+}
+
+void SettingController::CloseThroughMenu() {
+    MenuController* menu = MenuController::Find(Object().GetScene());
+    if (!menu) {
+        engine::Log("SettingController: no \"MenuController\" in the scene to close the settings panel");
+        return;
+    }
+    menu->StartRoutine(menu->C_CloseSettingPanel());
+}
+
+void SettingController::OnClickReturnSettingButton() { CloseThroughMenu(); }
+void SettingController::OnClickReturnAlbumButton() { CloseThroughMenu(); }
+
+void SettingController::OnClickTitleSettingButton() {
+    if (SceneName() == "01_TitleScene") {
+        engine::Log("현재 같은씬 입니다");
+        return;
+    }
+    DataManager::GetInstance().SaveData();
+    engine::SceneLoader::LoadScene("01_TitleScene");
+}
+
+void SettingController::OnClickExitSettingButton() {
+    if (exitPopWindow) exitPopWindow->SetActive(true);
+}
+
+void SettingController::OnClickExitConfirmButton() { engine::Application::Quit(); }
+
+void SettingController::OnClickExitCancelButton() {
+    if (exitPopWindow) exitPopWindow->SetActive(false);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // The player's settings: advance mode, typing speed, effect mode and the five volumes,
 // restored from the preference store at creation; the six audio channels of the game;
-// the four mode buttons of the settings panel.
+// the four mode buttons of the settings panel; the panel's sliders (each stores its
+// value at once), its return, title and exit buttons.
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioChannel.h"
@@ -49,6 +51,19 @@ public:
     void OnClickEffectOn();
     void OnClickEffectOff();
 
+    void AdjustBgmVolume();
+    void AdjustEffectVolume();
+    void AdjustJiyooVolume();
+    void AdjustRuliVolume();
+    void AdjustHannahVolume();
+    void AdjustTextSpeed();
+    void OnClickReturnSettingButton();
+    void OnClickReturnAlbumButton();
+    void OnClickTitleSettingButton();
+    void OnClickExitSettingButton();
+    void OnClickExitConfirmButton();
+    void OnClickExitCancelButton();
+
     float BgmVolume() const { return bgmVolume; }
     float EffectVolume() const { return effectVolume; }
     float JiyooVolume() const { return jiyooVolume; }
@@ -61,6 +76,8 @@ private:
     void InitSetting();
     void ApplyVolumes();
     bool InGameScene() const;
+    std::string SceneName() const;
+    void CloseThroughMenu();
 
     float bgmVolume = 0;
     float effectVolume = 0;

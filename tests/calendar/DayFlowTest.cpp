@@ -7,6 +7,10 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Widgets.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/JsonRecord.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/calendar/RandomEventSaveFile.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -116,6 +120,45 @@ TEST(DayFlow, AMissingSavedScenarioShowsTheNextDayPanel) {
     ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil-ready 10"));
     EXPECT_EQ(d.data().day, 4);
     EXPECT_EQ(d.run.dialogue().nowScenario, "ev_2027-03-09_x");
+}
+
+namespace {
+// The saved values as the disk has them now, as a kill would leave them.
+nlohmann::json SavedPrefs() {
+    auto text = engine::ReadWholeFile(engine::PreferenceStore::FilePath());
+    auto json = text ? engine::ParseJson(*text) : std::nullopt;
+    return json ? *json : nlohmann::json::object();
+}
+int SavedInt(const char* key) {
+    auto prefs = SavedPrefs();
+    return prefs.contains(key) ? prefs[key]["value"].get<int>() : -1;
+}
+}  // namespace
+
+TEST(DayFlow, TheNewDayIsSavedWholeOnceItsScenarioStartsAndAgainInTheBackground) {
+    Days d;
+    d.ToPanel();
+    const int before = SavedInt("Day");
+    const auto beforeScene = SavedPrefs()["NowScene"];
+    ASSERT_TRUE(d.run.Do("click NextDayButton"));
+    // While the day changes, the disk keeps the last save: never a later scenario with an earlier day.
+    for (int i = 0; i < 400 && d.run.dialogue().nowScenario == beforeScene["value"]; ++i) {
+        d.run.Frames(1);
+        EXPECT_EQ(SavedInt("Day"), before);
+        EXPECT_EQ(SavedPrefs()["NowScene"], beforeScene);
+    }
+    ASSERT_TRUE(d.run.Do("until-ready 10"));
+    d.run.Frames(1);
+    EXPECT_EQ(SavedInt("Day"), 1);
+    EXPECT_EQ(SavedPrefs()["NowScene"]["value"], d.run.dialogue().nowScenario);
+    auto random = engine::ReadWholeFile(game::RandomEventSaveFile::FilePath()).value_or("");
+    EXPECT_EQ(random, engine::ToJson(d.next().randomEventSaveFile));
+
+    // A phone may end a backgrounded app without a quit.
+    d.data().HP = 33;
+    d.run.runner().Platform().QueueBackground();
+    d.run.Frames(1);
+    EXPECT_EQ(SavedInt("HP"), 33);
 }
 
 TEST(DayFlow, AMissingNextScenarioIsSavedUnderItsOwnDay) {

@@ -87,7 +87,7 @@ TEST(Commands, BrokenCommandsAreLoggedAndEndAtOnce) {
                    Case{"캐릭터이동(지유)", "명령어의 인자가 부족합니다: 캐릭터이동(지유)"},
                    Case{"좌우흔들림출력(1/2)", "명령어의 인자가 부족합니다: 좌우흔들림출력(1/2)"},
                    Case{"캐릭터출력(지유/0/1/2)", "캐릭터출력 명령어에 제대로 입력되지 않았습니다."},
-                   Case{"선택지출력(choice)", "선택지출력(choice): the scene has no object \"ChoiceController\""},
+                   Case{"선택지출력(choice)", "ChoiceController 오브젝트를 찾을 수 없습니다"},
                    Case{"없는명령(1)", ""}, Case{"배경어둡게 ()", ""}}) {
         CommandStage s;
         LogCapture log;

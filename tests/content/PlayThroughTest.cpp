@@ -6,6 +6,8 @@
 TEST(PlayThrough, AMonthOfTheBundledGameEndsWithoutGettingStuck) {
     auto r = test::RunGame({"--content", BOMNAL_CONTENT, "--autoplay", "--days", "31", "--max-seconds", "100000"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_GE(r.dump["state"]["DataManager"]["day"].get<int>(), 31);
+    // A heroine's ending may come first: it resets progress and goes back to the title.
+    if (r.dump["scene"]["index"] == 1) EXPECT_TRUE(r.Logged("대화 끝"));
+    else EXPECT_GE(r.dump["state"]["DataManager"]["day"].get<int>(), 31);
     EXPECT_GE(r.Count("대화 끝"), 25);
 }

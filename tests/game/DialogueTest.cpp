@@ -53,6 +53,24 @@ TEST(Dialogue, SlashBreaksTheLineAndHashStandsForAComma) {
     }
 }
 
+TEST(Dialogue, ColourTagsKeepTheirSlashAndHash) {
+    for (const char* slider : {"1", "0.99"}) {
+        SCOPED_TRACE(slider);
+        LiveRun run(With(Scenario("Colours"), {"--set-float", std::string("TextSliderValue=") + slider}));
+        ASSERT_TRUE(run.Do("until-ready 5"));
+        const engine::TextLabel& label = *run.dialogue().dialogueText;
+        EXPECT_EQ(label.Text(), "<color=red>빨간</color> 글자와 <color=#2060C0>파란 글자</color>가 섞인 문장입니다.");
+        const engine::Color base = label.color;
+        std::vector<std::pair<std::string, engine::Color>> runs;
+        for (auto& r : label.Runs()) runs.push_back({r.text, r.color});
+        using Runs = decltype(runs);
+        EXPECT_EQ(runs, (Runs{{"빨간", {1, 0, 0, 1}},
+                              {" 글자와 ", base},
+                              {"파란 글자", {0x20 / 255.0f, 0x60 / 255.0f, 0xC0 / 255.0f, 1}},
+                              {"가 섞인 문장입니다.", base}}));
+    }
+}
+
 TEST(Dialogue, WholeLineDisplayShowsOnePiecePerFrameWhileTypingWaitsPerCharacter) {
     // At exactly 1 the three pieces appear one frame apart.
     {

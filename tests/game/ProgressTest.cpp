@@ -4,9 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cerrno>
+
+#include "engine/base/Log.h"
+#include "engine/core/Widgets.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/state/DataManager.h"
+#include "game/state/SaveNotice.h"
 #include "tests/runner/Harness.h"
 
 using test::Object;
@@ -188,4 +194,50 @@ TEST(Progress, ExtremeSavedValuesAreBroughtIntoRange) {
     for (Case c : {Case{0, 1, 1}, {5, 2, 7}, {game::DataManager::kMaxDay - 1, 2, game::DataManager::kMaxDay},
                    {game::DataManager::kMaxDay, 1, game::DataManager::kMaxDay}, {-9, 1, 1}})
         EXPECT_EQ(game::DataManager::AdvancedDay(c.from, c.step), c.to) << c.from << "+" << c.step;
+}
+
+// A full disk or a read-only folder: a few log lines, one notice, no retry every frame.
+TEST(Progress, AFailingDiskIsToldOnceAndTriedAgainOnlyAtTheNextChange) {
+    test::LiveRun run;
+    run.Frames(2);
+    engine::LogCapture log;
+    int tries = 0;
+    engine::SetWriteFaultHook([&](engine::WriteStep step) {
+        if (step == engine::WriteStep::Open) ++tries;
+        errno = ENOSPC;
+        return false;
+    });
+    engine::PreferenceStore::SetInt("HP", 1);
+    run.Frames(60);
+    EXPECT_EQ(tries, 1);  // not again every frame
+    for (int i = 0; i < 5; ++i) {
+        engine::PreferenceStore::SetInt("HP", 2 + i);  // each change tries again
+        run.Frames(1);
+    }
+    game::DataManager::GetInstance().SaveData();
+    EXPECT_EQ(tries, 7);
+    EXPECT_EQ(log.Count("the disk is full"), 1);
+    auto* box = run.scene().FindPath("Canvas/SaveNotice");
+    EXPECT_TRUE(box->ActiveSelf());
+    EXPECT_EQ(box->FindChild("SaveNoticeText")->GetComponent<engine::TextLabel>()->Text(), game::SaveNotice::kMessage);
+    run.Frames(60 * 4);
+    EXPECT_FALSE(box->ActiveSelf());
+
+    errno = 0;
+    engine::SetWriteFaultHook([](engine::WriteStep) {
+        errno = EROFS;
+        return false;
+    });
+    engine::PreferenceStore::SetInt("HP", 9);
+    run.Frames(3);
+    EXPECT_EQ(log.Count("read-only"), 1);  // a new kind is told once too
+    EXPECT_FALSE(box->ActiveSelf());       // but the player was told already
+
+    engine::SetWriteFaultHook(nullptr);
+    engine::PreferenceStore::SetInt("HP", 10);
+    run.Frames(1);
+    EXPECT_TRUE(log.Contains("works again"));
+    auto saved = engine::ParseJson(engine::ReadWholeFile(engine::PreferenceStore::FilePath()).value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["HP"]["value"], 10);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The abilities fixture: the game scene with the info box, the ability phone and the
-// draw panel; "StartScene" is a line, the draw, and the line after it; "Gatcha_N" each
+// The abilities fixture: the game scene with the info box, the ability phone, the draw
+// panel and a choice list; "StartScene" is a line, the draw, and the line after it;
+// "Choice" a line and the list "grant", whose one choice grants 강골; "Gatcha_N" each
 // play one line naming themselves.
 #include <string>
 #include <vector>

@@ -97,6 +97,25 @@ TEST(AbilityPhone, ShowsOwnedAbilitiesInOrderAndHoldsTheScenarioWhileUp) {
     EXPECT_EQ(dialogue.dialogueText->Text(), "둘째 줄");
 }
 
+TEST(AbilityPhone, RefusedUnderAChoiceListWhoseGrantThenShowsTheInfoBox) {
+    LiveRun run(AbilityRun("Choice"));
+    ASSERT_TRUE(run.Do("until-ready 5\ntap 960 540\nwait 1.5"));
+    auto& phone = Phone(run);
+    ASSERT_TRUE(run.scene().Find("choice0"));
+    ASSERT_TRUE(run.Do("click PhoneButton\nwait 0.5"));
+    EXPECT_EQ(phone.abilityCellphone->localPosition.y, -1080);
+    EXPECT_FALSE(phone.IsOpen());
+
+    ASSERT_TRUE(run.Do("click choice0\nwait 0.2"));
+    auto& box = InfoBox(run);
+    EXPECT_TRUE(box.abilityInfoBox->ActiveSelf());
+    EXPECT_EQ(Owned(), (std::vector<std::string>{"강골"}));
+    ASSERT_TRUE(run.Do("wait 1"));
+    EXPECT_EQ(box.infoBoxText->Text(), "강골 특성을 얻었습니다.");
+    ASSERT_TRUE(run.Do("until-ready 5\nclick PhoneButton\nwait 0.5"));
+    EXPECT_EQ(PhoneBoxes(run), (std::vector<std::string>{"강골"}));
+}
+
 TEST(AbilityPhone, RefusedWhileAnotherOverlayHoldsTheScenario) {
     // The draw holds the scenario from its first frame; its close button must not free it either.
     LiveRun run(AbilityRun("StartScene"));

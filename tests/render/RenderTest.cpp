@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextLayout.h"
+#include "game/scenario/TypingSteps.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -346,4 +347,53 @@ TEST_F(RenderFrame, SliderFillAndHandleFollowTheValue) {
         EXPECT_TRUE(Near(At(out, c.fillEnd, 830), {255, 0, 0})) << c.value;  // the handle stands at the value
         EXPECT_TRUE(Near(At(out, c.fillEnd - 30, 830), kBlue)) << c.value;
     }
+}
+
+namespace {
+
+// The label's pixels in a frame, for comparing frames of a typed text.
+std::vector<Uint32> Pixels(SDL_Surface* s, Rect r) {
+    std::vector<Uint32> out;
+    SDL_LockSurface(s);
+    for (int y = int(r.y); y < int(r.y + r.h); ++y)
+        for (int x = int(r.x); x < int(r.x + r.w); ++x)
+            out.push_back(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4));
+    SDL_UnlockSurface(s);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
+    // The first letters of the red word fit at the end of the first line, the whole word
+    // does not; the tags hold the scenario's markers.
+    const std::string sentence = "가나다라 마바사아 <color=red>자차카타파하가나다</color> 가나#다라/<color=#2060C0>마바</color>";
+    auto steps = game::TypingSteps(sentence);
+    SceneObject& typed = Obj("Typed");
+    typed.SetActive(true);
+    auto* label = typed.GetComponent<TextLabel>();
+    Rect box = CanvasRect(typed);
+    Rect around{box.x - 8, box.y - 8, box.w + 16, box.h + 16};
+
+    label->SetText(game::TypedText(steps));
+    std::vector<Uint32> final = Pixels(RenderOffscreen(app.scene()), around);
+    const Uint32 background = final.front();
+    TextBlock block = LayOutLabel(*label, box.w, box.h);
+    ASSERT_EQ(block.lines.size(), 3u);
+    EXPECT_EQ(block.lines[1].text, "자차카타파하가나다 가나, 다라");
+
+    label->SetText("");
+    label->SetTypingTarget(game::TypedText(steps));
+    std::string text;
+    for (auto& step : steps) {
+        text += step.text;
+        label->SetText(text);
+        std::vector<Uint32> frame = Pixels(RenderOffscreen(app.scene()), around);
+        // Every pixel shown is already the final one: no letter elsewhere, no tag drawn.
+        size_t moved = 0;
+        for (size_t i = 0; i < frame.size(); ++i)
+            if (frame[i] != background && frame[i] != final[i]) ++moved;
+        EXPECT_EQ(moved, 0u) << "after " << text;
+    }
+    EXPECT_EQ(label->TypingTarget(), "");  // reached: typing is over
 }

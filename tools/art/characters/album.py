@@ -1,7 +1,8 @@
 """Album pictures: three pages of four, each with a 384 x 216 thumbnail.
 
 Each page belongs to one heroine: two close-ups of her on the game's backgrounds
-and two SD illustrations."""
+and two SD illustrations. A picture is named after what unlocks it in play: an SD
+illustration's own name, or the scenario that the close-up belongs to."""
 
 import os
 
@@ -71,6 +72,14 @@ def close_up(doc, bg, code, outfit, pose, expr, x, light):
     return "".join(out)
 
 
+# the picture's name, page by page
+NAMES = {
+    (1, 1): "A_jy_1", (1, 2): "sd_jiyoo_rain", (1, 3): "A_end_jy", (1, 4): "sd_rooftop_lunch",
+    (2, 1): "A_hn_1", (2, 2): "sd_hannah_track", (2, 3): "A_end_hn", (2, 4): "sd_club_fair",
+    (3, 1): "A_rl_1", (3, 2): "sd_ruli_library", (3, 3): "A_end_rl", (3, 4): "sd_last_day",
+}
+
+
 def svg(p, n):
     entry = PAGES[(p, n)]
     if entry[0] == "sd":
@@ -84,8 +93,8 @@ def make():
     d = os.path.join(CONTENT, "Sprites", "Album")
     for (p, n) in sorted(PAGES):
         text = svg(p, n)
-        render(text, os.path.join(d, "page%d_%d.png" % (p, n)))
-        render(text, os.path.join(d, "page%d_%d_thumb.png" % (p, n)), w=TW, h=TH)
+        render(text, os.path.join(d, NAMES[(p, n)] + ".png"))
+        render(text, os.path.join(d, NAMES[(p, n)] + "_thumb.png"), w=TW, h=TH)
 
 
 if __name__ == "__main__":
