@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -34,18 +36,56 @@ std::map<std::pair<int, bool>, std::unique_ptr<Face>>& Open() {
     static std::map<std::pair<int, bool>, std::unique_ptr<Face>> faces;
     return faces;
 }
-bool g_warned = false;  // one message per process is enough to name the missing file
+std::set<std::string>& Told() {  // files already reported: one message each
+    static std::set<std::string> told;
+    return told;
+}
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
-TTF_Font* OpenFile(const char* name, int size) {
-    std::string file = ResourceLoader::Root() + "/" + name;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font && !g_warned) {
-        g_warned = true;
-        Log("font not found or damaged: " + file);
+bool HasInk(SDL_Surface* s) {
+    SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (!argb) return false;
+    bool ink = false;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && !ink; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                    static_cast<size_t>(y) * static_cast<size_t>(argb->pitch));
+        for (int x = 0; x < argb->w && !ink; ++x) ink = (row[x] >> 24) != 0;
     }
-    return font;
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return ink;
+}
+
+// A font cut short still opens: its outlines are read lazily, and come out without ink.
+// Drawing a few characters it claims to have (the first and the last Hangul syllable
+// among them) tells a whole file from a damaged one.
+bool Draws(TTF_Font* font) {
+    bool any = false;
+    for (char32_t c : {U'A', U'0', U'\uAC00', U'\uD7A3'}) {
+        if (!TTF_GlyphIsProvided32(font, c)) continue;
+        any = true;
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+        bool drawn = HasInk(s);
+        if (s) SDL_FreeSurface(s);
+        if (!drawn) return false;
+    }
+    return any;
+}
+
+// The first of the files that opens and draws; each file that does not is logged once.
+TTF_Font* OpenFirst(std::initializer_list<const char*> names, int size) {
+    for (const char* name : names) {
+        std::string file = ResourceLoader::Root() + "/" + name;
+        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        if (font && Draws(font)) return font;
+        if (font) TTF_CloseFont(font);
+        if (Told().insert(file).second)
+            Log(std::string(font ? "font damaged" : "font not found or unreadable") + ": " + file +
+                "; another bundled font is used instead");
+    }
+    return nullptr;
 }
 
 Face* FaceAt(int size, bool bold) {
@@ -55,10 +95,11 @@ Face* FaceAt(int size, bool bold) {
     if (it != Open().end()) return it->second.get();
     auto face = std::make_unique<Face>();
     if (TTF_WasInit() || TTF_Init() == 0) {
-        face->fonts[0] = OpenFile(bold ? Fonts::kBold : Fonts::kRegular, size);
-        if (!face->fonts[0] && bold) face->fonts[0] = OpenFile(Fonts::kRegular, size);
-        face->fonts[1] = OpenFile(bold ? Fonts::kFallbackBold : Fonts::kFallback, size);
-        if (!face->fonts[1] && bold) face->fonts[1] = OpenFile(Fonts::kFallback, size);
+        // The other weight of the same family first: it still draws Korean.
+        face->fonts[0] = bold ? OpenFirst({Fonts::kBold, Fonts::kRegular}, size)
+                              : OpenFirst({Fonts::kRegular, Fonts::kBold}, size);
+        face->fonts[1] = bold ? OpenFirst({Fonts::kFallbackBold, Fonts::kFallback}, size)
+                              : OpenFirst({Fonts::kFallback, Fonts::kFallbackBold}, size);
         if (!face->fonts[0]) std::swap(face->fonts[0], face->fonts[1]);  // the fallback alone still draws Latin
         for (int i = 0; i < 2; ++i)
             if (face->fonts[i]) face->ascent[i] = TTF_FontAscent(face->fonts[i]);
@@ -185,7 +226,7 @@ void Fonts::CloseAll() {
         for (TTF_Font* font : face->fonts)
             if (font) TTF_CloseFont(font);
     Open().clear();
-    g_warned = false;
+    Told().clear();
     if (TTF_WasInit()) TTF_Quit();
 }
 

@@ -257,18 +257,18 @@ bool NextDayManager::WeekdayIsSaturday(int _day) {
 }
 
 engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
-    auto* panelGroup = nextScenePanel ? nextScenePanel->GetComponent<engine::Group>() : nullptr;
+    // Held through the fades, which last a second each: the panel may be gone by then.
+    engine::Weak<engine::Group> panelGroup =
+        nextScenePanel ? nextScenePanel->GetWeak<engine::Group>() : engine::Weak<engine::Group>();
     if (_open) {
         if (dialogueManager) {
             dialogueManager->b_ClickedSkip = true;
             dialogueManager->b_commanding = true;
         }
         if (nextScenePanel) nextScenePanel->SetActive(true);
-        // Built before the await: g++ 12 destroys temporaries of a co_await operand twice.
-        auto fadeIn = engine::C_TimedLoop(1.0f, [panelGroup](float f) {
-            if (panelGroup) panelGroup->alpha = engine::Lerp(0, 1, f);
-        });
-        co_await std::move(fadeIn);
+        BOMNAL_AWAIT(engine::C_TimedLoop(1.0f, [panelGroup](float f) {
+            if (engine::Group* g = panelGroup.Get()) g->alpha = engine::Lerp(0, 1, f);
+        }));
         if (dialogueManager) dialogueManager->b_commanding = false;
         co_await engine::NextFrame{};
         co_return;
@@ -277,18 +277,18 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
     SoundManager::GetInstance().nowFileName = "";
     SpriteManager::GetInstance().nowBackground = "";
     if (dialogueManager) dialogueManager->b_ClickedSkip = false;
-    auto* fadeImage = transitionFadeBox ? transitionFadeBox->GetComponent<engine::Image>() : nullptr;
+    engine::Weak<engine::Image> fadeImage =
+        transitionFadeBox ? transitionFadeBox->GetWeak<engine::Image>() : engine::Weak<engine::Image>();
     if (transitionFadeBox) transitionFadeBox->SetActive(true);
-    if (fadeImage) fadeImage->enabled = true;
+    if (engine::Image* image = fadeImage.Get()) image->enabled = true;
     auto fade = [fadeImage](float from, float to) {
         return engine::C_TimedLoop(1.0f, [fadeImage, from, to](float f) {
-            if (fadeImage) fadeImage->color = {0, 0, 0, engine::Lerp(from, to, f)};
+            if (engine::Image* image = fadeImage.Get()) image->color = {0, 0, 0, engine::Lerp(from, to, f)};
         });
     };
-    auto toBlack = fade(0, 1);
-    co_await std::move(toBlack);
+    BOMNAL_AWAIT(fade(0, 1));
     DateController::GetInstance().UpdateDate();
-    if (panelGroup) panelGroup->alpha = 0;
+    if (engine::Group* g = panelGroup.Get()) g->alpha = 0;
     if (nextScenePanel) nextScenePanel->SetActive(false);
     auto& stage = SpriteManager::GetInstance();
     stage.StartRoutine(stage.C_RemoveBackground(0, 0));
@@ -299,9 +299,8 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
         dialogueManager->GetDialogue(nextScene);
         loaded = dialogueManager->LoadCount() != loadsBefore;
     }
-    auto fromBlack = fade(1, 0);
-    co_await std::move(fromBlack);
-    if (fadeImage) fadeImage->enabled = false;
+    BOMNAL_AWAIT(fade(1, 0));
+    if (engine::Image* image = fadeImage.Get()) image->enabled = false;
     if (transitionFadeBox) transitionFadeBox->SetActive(false);
     if (!loaded) {
         // No scenario for the day: offer the next day instead of a blank screen. Yesterday's

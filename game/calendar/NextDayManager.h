@@ -53,9 +53,9 @@ public:
     engine::Routine C_OutputNextButton(bool _open);
     void OnClickNextDayButton();
     engine::Routine C_OnClickNextDayButton();
-    void(TEST)();
+    void(TEST)();  // parenthesised so a test framework's TEST macro cannot touch it
     // The panel's button while the panel is fully shown and waits for a tap, else null.
-    engine::SceneObject* WaitingButton() const;  // parenthesised so a test framework's TEST macro cannot touch it
+    engine::SceneObject* WaitingButton() const;
 
     void OnCreate() override;
     void Fields(engine::FieldVisitor& v) override;

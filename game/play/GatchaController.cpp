@@ -168,10 +168,7 @@ Routine GatchaController::C_OpenGatchaPanel() {
 
     if (gatchaBox && !gatchaBoxSprite.empty()) gatchaBox->sprite = gatchaBoxSprite[0];
     if (highlight) highlight->enabled = false;
-    {
-        Routine fade = engine::C_TimedLoop(kOpenTime, [this](float f) { SetPanelAlpha(engine::Lerp(0, 1, f)); });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kOpenTime, [this](float f) { SetPanelAlpha(engine::Lerp(0, 1, f)); }));
 }
 
 Routine GatchaController::C_GetTargetAbility() {
@@ -256,6 +253,13 @@ Routine GatchaController::C_GoGatcha() {
         co_await NextFrame{};
     }
 
+    // Without a whole reel (a layout without the template or the window) the reel could
+    // never reach the target: the draw lands at once instead of spinning for ever.
+    if (count != static_cast<int>(gatchaData.size()) || !targetBox || !switchBox) {
+        engine::Log("GatchaController: the reel could not be built; the draw lands without spinning");
+        co_await C_FinishDraw();
+        co_return;
+    }
     SceneObject* first = Box(0);
     SceneObject* last = Box(count - 1);
     Place(first, 0);
@@ -310,12 +314,12 @@ Routine GatchaController::C_GoGatcha() {
         co_await NextFrame{};
     }
 
-    // Cruise until the box three before the target reaches the centre.
+    // Cruise until the box three before the target reaches the centre; the approach
+    // begins in that same frame.
     while (switchBox) {
         ReelStep(kCruiseSpeed);
-        const bool reached = Y(switchBox.Get()) <= 0;
+        if (Y(switchBox.Get()) <= 0) break;
         co_await NextFrame{};
-        if (reached) break;
     }
 
     // Final approach: ease from 800 to 50 units per second over the last 275 units.
@@ -330,13 +334,17 @@ Routine GatchaController::C_GoGatcha() {
     }
 
     Place(targetBox.Get(), 0);
+    co_await C_FinishDraw();
+}
+
+Routine GatchaController::C_FinishDraw() {
     engine::Log("끝났음");
     if (!targetAbility.empty()) DataManager::GetInstance().ability.push_back(targetAbility);
     co_await engine::Seconds{kLandingPause};
 
     co_await StartRoutine(C_CloseGatchaPanel());
 
-    DialogueManager* dialogue = DialogueManager::Find(scene);
+    DialogueManager* dialogue = DialogueManager::Find(Object().GetScene());
     if (!dialogue) co_return;
     dialogue->b_optionMode = false;
     dialogue->b_commanding = false;
@@ -345,10 +353,7 @@ Routine GatchaController::C_GoGatcha() {
 }
 
 Routine GatchaController::C_CloseGatchaPanel() {
-    {
-        Routine fade = engine::C_TimedLoop(kCloseTime, [this](float f) { SetPanelAlpha(engine::Lerp(1, 0, f)); });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kCloseTime, [this](float f) { SetPanelAlpha(engine::Lerp(1, 0, f)); }));
     if (gatchaPanel) gatchaPanel->SetActive(false);
 }
 

@@ -75,6 +75,8 @@ private:
     void MoveNextAndWrap(float dy);
     void SetPanelAlpha(float alpha);
     void AllOwned();
+    // The landing's grant, pause, fade-out and jump.
+    engine::Routine C_FinishDraw();
 
     std::vector<engine::Weak<engine::SceneObject>> reel_;
     int gatchaIndex = 0;

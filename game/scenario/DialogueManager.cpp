@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "game/scenario/ScriptCommand.h"
-
 #include "engine/base/Clock.h"
 #include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/FieldVisitor.h"
+#include "engine/routine/Guards.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/stage/SpriteManager.h"
@@ -42,14 +41,6 @@ void SetAlpha(engine::SceneObject* object, float alpha) {
 // A player's tap counts while it stays within this many pixels and left of the side strip.
 constexpr float kTapDistance = 50;
 constexpr float kSideStripX = 1750;
-
-struct Counted {
-    int& count;
-    explicit Counted(int& c) : count(c) { ++count; }
-    ~Counted() { --count; }
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
-};
 }  // namespace
 
 DialogueManager* DialogueManager::Find(engine::Scene* scene) {
@@ -168,8 +159,9 @@ void DialogueManager::SkipLine(const char* why) {
     b_readyToClick = true;
 }
 
-// Lines that go on by themselves are played by this same routine, one after another: a
-// new routine per line would nest, and a long run of such lines would overflow the stack.
+// A line: its command first, then the speaker and the typed sentence. Lines that go on by
+// themselves are played by this same routine, one after another: a new routine per line
+// would nest, and a long run of such lines would overflow the stack.
 Routine DialogueManager::C_Talk() {
     SetTail(false);
     if (!b_readyToClick) co_return;
@@ -196,8 +188,9 @@ Routine DialogueManager::C_Talk() {
         const std::string name = fields[0];
         const std::string sentence = fields[1];
         const bool hasCommand = fields.size() >= 3;
+        const std::string command = hasCommand ? Trim(fields[2]) : "";
         const bool commandOnly = name.empty() && sentence.empty();
-        if (commandOnly && (!hasCommand || Trim(fields[2]).empty())) {
+        if (commandOnly && command.empty()) {
             SkipLine("명령어가 없습니다");
             continue;
         }
@@ -206,39 +199,10 @@ Routine DialogueManager::C_Talk() {
         if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
 
         const int loadsBefore = loads_;
-        if (hasCommand) {
-            fields[2] = Trim(fields[2]);
-            if (!fields[2].empty()) co_await StartRoutine(C_Command(fields[2]));
-        }
-
+        if (!command.empty()) co_await StartRoutine(C_Command(command));
         if (commandOnly) {
-            const std::string& command = fields[2];
-            // A choice list that could not be put up, or a draw that jumped nowhere (nothing
-            // left to draw, a missing result), left the engine free: the line passes.
-            const CommandKeyword id = ParseScriptCommand(command).id;
-            const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
-                               !b_commanding;
-            if (!letGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
-                           Contains(command, "메시지"))) {
-                if (Contains(command, "메시지")) {
-                    jumpChain_.clear();  // the player reads the message
-                    nowIndex += 1;
-                    if (!TouchMode()) {
-                        b_readyToClick = true;
-                        StartRoutine(C_AutoMode(1.5f));
-                    }
-                }
-                // The draw's result scenario is already playing its first line and owns the flag.
-                if (id == CommandKeyword::Gatcha) co_return;
-                b_readyToClick = true;
-                if (!Contains(command, "시나리오")) co_return;
-                // A jump that loaded nothing would replay this line for ever: go on instead.
-                if (loads_ == loadsBefore) nowIndex += 1;
-                continue;
-            }
-            nowIndex += 1;
-            b_readyToClick = true;
-            continue;
+            if (AfterCommandLine(command, loadsBefore)) continue;
+            co_return;
         }
 
         jumpChain_.clear();  // a line is shown: jumps from here on start a new chain
@@ -249,25 +213,66 @@ Routine DialogueManager::C_Talk() {
         nowIndex += 1;
         b_readyToClick = true;
         if (TouchMode()) co_return;
-
         if (!hasCommand) {
             StartRoutine(C_AutoMode(1.5f));
             co_return;
         }
-        std::string keyword = SplitFields(SplitFields(fields[2], '(')[0], ')')[0];
-        float delay = 1.5f;
+        // Auto mode: a heroine's voice line waits for its clip, then pauses less.
         engine::AudioChannel* voice = nullptr;
-        if (keyword == "지유대사") voice = settingController ? settingController->jiyooSpeaker : nullptr;
-        else if (keyword == "한나대사") voice = settingController ? settingController->hannahSpeaker : nullptr;
-        else if (keyword == "루리대사") voice = settingController ? settingController->ruliSpeaker : nullptr;
-        if (keyword == "지유대사" || keyword == "한나대사" || keyword == "루리대사") {
-            while (voice && voice->IsPlaying()) co_await NextFrame{};
-            delay = 0.5f;
-        }
-        StartRoutine(C_AutoMode(delay));
-        engine::Log(fields[2]);
+        const bool voiced = VoiceOf(command, voice);
+        while (voice && voice->IsPlaying()) co_await NextFrame{};
+        StartRoutine(C_AutoMode(voiced ? 0.5f : 1.5f));
+        engine::Log(command);
         co_return;
     }
+}
+
+bool DialogueManager::AfterCommandLine(const std::string& command, int loadsBefore) {
+    // A choice list that could not be put up, or a draw that jumped nowhere (nothing left
+    // to draw, a missing result), left the engine free: the line passes.
+    const CommandKeyword id = ParseScriptCommand(command).id;
+    const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
+                       !b_commanding;
+    const bool handsOver = Contains(command, "시나리오") || Contains(command, "가챠출력") ||
+                           Contains(command, "선택지출력") || Contains(command, "메시지");
+    if (letGo || !handsOver) {
+        nowIndex += 1;
+        b_readyToClick = true;
+        return true;
+    }
+    // The jump, the list, the draw or the phone takes the scenario on from here.
+    if (Contains(command, "메시지")) {
+        jumpChain_.clear();  // the player reads the message
+        nowIndex += 1;
+        if (!TouchMode()) {
+            b_readyToClick = true;
+            StartRoutine(C_AutoMode(1.5f));
+        }
+    }
+    // The draw's result scenario is already playing its first line and owns the flag.
+    if (id == CommandKeyword::Gatcha) return false;
+    b_readyToClick = true;
+    if (!Contains(command, "시나리오")) return false;
+    // A jump that loaded nothing (or was cut) would replay this line for ever: go on instead.
+    if (loads_ == loadsBefore) nowIndex += 1;
+    return true;
+}
+
+bool DialogueManager::VoiceOf(const std::string& command, engine::AudioChannel*& channel) const {
+    struct VoiceKeyword {
+        const char* keyword;
+        engine::AudioChannel* SettingController::*speaker;
+    };
+    static constexpr VoiceKeyword kVoices[] = {{"지유대사", &SettingController::jiyooSpeaker},
+                                               {"한나대사", &SettingController::hannahSpeaker},
+                                               {"루리대사", &SettingController::ruliSpeaker}};
+    const std::string keyword = SplitFields(SplitFields(command, '(')[0], ')')[0];
+    for (const VoiceKeyword& v : kVoices) {
+        if (keyword != v.keyword) continue;
+        channel = settingController ? settingController->*v.speaker : nullptr;
+        return true;
+    }
+    return false;
 }
 
 Routine DialogueManager::C_Talker(std::string _charName) {
@@ -334,7 +339,7 @@ void DialogueManager::OnFrame() {
 }
 
 Routine DialogueManager::C_KeyAdvance(bool _available) {
-    Counted pending(pendingTaps_);
+    engine::Counted pending(pendingTaps_);
     co_await Seconds{0.1f};
     if (_available) {
         if (!b_optionMode && !b_commanding && b_readyToClick) StartRoutine(C_Talk());
@@ -344,7 +349,7 @@ Routine DialogueManager::C_KeyAdvance(bool _available) {
 }
 
 Routine DialogueManager::C_MouseButtonUp() {
-    Counted pending(pendingTaps_);
+    engine::Counted pending(pendingTaps_);
     co_await Seconds{0.1f};
     if (b_ClickAvailiable) {
         if (b_optionMode || b_commanding || !b_readyToClick) co_return;

@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class AudioChannel;
 class Scene;
 }
 
@@ -98,6 +99,11 @@ private:
     void SkipLine(const char* why);
     // Loads a scenario and starts its first line; a missing one is logged and changes nothing.
     void Load(const std::string& _path);
+    // What follows a command-only line; true when C_Talk plays the next line at once, false
+    // when the player or the part that took over moves on.
+    bool AfterCommandLine(const std::string& command, int loadsBefore);
+    // Whether a command is a heroine's voice line, and the channel its clip plays on.
+    bool VoiceOf(const std::string& command, engine::AudioChannel*& channel) const;
 
     std::vector<std::string> line;
     bool b_cinematicMode = false;

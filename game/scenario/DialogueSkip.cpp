@@ -68,10 +68,7 @@ engine::Routine DialogueManager::C_NewSkip() {
         });
     };
 
-    {
-        engine::Routine cover = slide(-kOffStage, 0);
-        co_await std::move(cover);
-    }
+    BOMNAL_AWAIT(slide(-kOffStage, 0));
     for (const Weak<SceneObject>& container : {characters, extras}) {
         while (SceneObject* c = container.Get()) {
             // A child that a running deletion has already destroyed leaves at the frame's end.
@@ -103,10 +100,7 @@ engine::Routine DialogueManager::C_NewSkip() {
     if (record.connect == 1) b_connectMode = true;
     else if (record.connect == 0) b_connectMode = false;
 
-    {
-        engine::Routine uncover = slide(0, kOffStage);
-        co_await std::move(uncover);
-    }
+    BOMNAL_AWAIT(slide(0, kOffStage));
     nowIndex = static_cast<int>(line.size()) - 1;
     // The background fades above cleared the ready flag; the last line must still play.
     b_readyToClick = true;

@@ -160,3 +160,13 @@ TEST(AbilityDraw, TheSeedDecidesTheDraw) {
     }
     EXPECT_GT(drawn.size(), 1u);
 }
+
+TEST(AbilityDraw, AReelThatCannotBeBuiltStillGrantsAndJumps) {
+    LiveRun run(AbilityRun("StartScene"));
+    ASSERT_TRUE(run.Do("until-ready 5"));
+    Owned() = AllBut({"화가"});
+    Gatcha(run).reelBox = "NoSuchTemplate";
+    ASSERT_TRUE(run.Do("tap 960 540\nuntil 끝났음 10\nuntil-ready 10"));
+    EXPECT_EQ(run.dialogue().nowScenario, "Gatcha_2");
+    EXPECT_EQ(Owned().back(), "화가");
+}

@@ -74,9 +74,12 @@ TEST(AbilityPhone, ShowsOwnedAbilitiesInOrderAndHoldsTheScenarioWhileUp) {
     EXPECT_EQ(phone.abilityCellphone->localPosition.y, 0);
     EXPECT_EQ(PhoneBoxes(run), (std::vector<std::string>{"천재", "배우", "강골"}));
 
-    // A tap on the stage does not advance the line under the phone.
-    ASSERT_TRUE(run.Do("tap 960 540\nwait 1"));
+    // Neither a tap on the stage nor the side buttons reach the scenario under the phone:
+    // hiding the box would let the next tap free the engine while the phone is up.
+    ASSERT_TRUE(run.Do("tap 960 540\nclick HideBoxButton\nwait 1\ntap 960 540\nwait 1"));
     EXPECT_EQ(dialogue.nowIndex, 1);
+    EXPECT_FALSE(dialogue.b_dialogueBoxOff);
+    EXPECT_TRUE(dialogue.b_optionMode);
 
     ASSERT_TRUE(run.Do("click CloseButton\nwait 0.25"));
     EXPECT_GT(phone.abilityCellphone->localPosition.y, -1080);

@@ -397,3 +397,35 @@ TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
     }
     EXPECT_EQ(label->TypingTarget(), "");  // reached: typing is over
 }
+
+// A font cut short opens but draws nothing; it is named once and another bundled font draws.
+TEST(Fonts, ADamagedFontIsNamedOnceAndAnotherBundledFontDraws) {
+    namespace fs = std::filesystem;
+    const std::string bundled = std::string(BOMNAL_CONTENT) + "/Fonts/";
+    struct Case {
+        std::vector<const char*> cut;
+        bool drawsKorean;
+    };
+    for (Case c : {Case{{"NanumGothic.ttf"}, true}, Case{{"NanumGothic.ttf", "NanumGothicBold.ttf"}, false}}) {
+        std::string content = test::FreshFolder("fonts");
+        fs::create_directories(content + "/Fonts");
+        for (const char* name : {"NanumGothic.ttf", "NanumGothicBold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+            fs::copy_file(bundled + name, content + "/Fonts/" + name);
+        for (const char* name : c.cut) fs::resize_file(content + "/Fonts/" + name, fs::file_size(bundled + name) / 3);
+        Fonts::CloseAll();
+        {
+            LogCapture log;
+            test::TestApp app{content};
+            for (int size : {20, 40, 60}) {
+                EXPECT_TRUE(Fonts::Image(U'A', size, false)) << size;
+                EXPECT_TRUE(Fonts::Image(U'A', size, true)) << size;
+            }
+            EXPECT_EQ(Fonts::Covers(U'가', false), c.drawsKorean);
+            EXPECT_EQ(Fonts::Covers(U'가', true), c.drawsKorean);
+            for (const char* name : c.cut) EXPECT_EQ(log.Count(std::string("font damaged: ") + content + "/Fonts/" + name), 1) << name;
+            EXPECT_EQ(log.Count("font damaged"), static_cast<int>(c.cut.size()));
+        }
+        Fonts::CloseAll();
+        fs::remove_all(content);
+    }
+}
