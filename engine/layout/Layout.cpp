@@ -277,6 +277,8 @@ void Builder::Fill(SceneObject& o, const json& def, SceneObject* base) {
         o.localPosition = {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : 0.0f};
     if (auto it = def.find("size"); it != def.end() && it->is_array() && it->size() == 2)
         o.size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = def.find("pivot"); it != def.end() && it->is_array() && it->size() == 2)
+        o.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     Components(o, def, base);
     for (auto& child : List(def, "children")) Build(child, o, base);
 }

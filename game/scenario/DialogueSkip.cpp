@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/TimedLoop.h"
+#include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/SkipRecord.h"
 #include "game/stage/SpriteManager.h"
@@ -101,7 +102,10 @@ engine::Routine DialogueManager::C_NewSkip() {
     else if (record.connect == 0) b_connectMode = false;
 
     BOMNAL_AWAIT(slide(0, kOffStage));
-    nowIndex = static_cast<int>(line.size()) - 1;
+    // A final line break leaves an empty piece that is no line to land on.
+    int last = static_cast<int>(line.size()) - 1;
+    while (last > 0 && Trim(line[last]).empty()) --last;
+    nowIndex = last;
     // The background fades above cleared the ready flag; the last line must still play.
     b_readyToClick = true;
     StartRoutine(C_Talk());
