@@ -17,6 +17,7 @@
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/scenario/TypingSteps.h"
+#include "game/screens/AlbumUnlock.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -131,6 +132,7 @@ void DialogueManager::Load(const std::string& _path) {
     nowIndex = 0;
     line = SplitLines(*text);
     ++loads_;
+    UnlockAlbumPicture(_path);
     StartRoutine(C_Talk());
 }
 
