@@ -11,6 +11,7 @@
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
 #include "game/content/KeyScan.h"
+#include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
 
 namespace game {
@@ -52,7 +53,10 @@ public:
             if (it->path().extension() == ".txt") scenarios.push_back(it->path().stem().string());
         std::sort(scenarios.begin(), scenarios.end());
         ReadFaceCounts();
-        for (auto& s : scenarios) CheckScenario(s);
+        // Fonts are part of the content; a folder without them gets no text checks.
+        bool fonts = sentences_.UseFonts(root_);
+        for (auto& s : scenarios) CheckScenario(s, fonts);
+        sentences_.Finish();
         CheckJumpCycles();
         std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
             return std::tie(a.file, a.line, a.message) < std::tie(b.file, b.line, b.message);
@@ -97,6 +101,7 @@ private:
         }
         auto json = engine::ParseJson(*text);
         if (!json || !json->is_object()) return Fault(file, 0, "the layout is not a JSON object (cut short?)");
+        sentences_.ReadLayout(*json);
         auto objects = json->find("objects");
         if (objects == json->end() || !objects->is_array() || objects->empty())
             return Fault(file, 0, "the layout has no \"objects\"");
@@ -104,7 +109,7 @@ private:
 
     // ------------------------------------------------------------ scenarios
 
-    void CheckScenario(const std::string& name) {
+    void CheckScenario(const std::string& name, bool measure) {
         std::string file = "4_Scenario/" + name + ".txt";
         auto text = Read(file);
         if (!text) return;
@@ -112,6 +117,7 @@ private:
         if (lines.size() > 1 && lines.back().empty())
             Fault(file, static_cast<int>(lines.size()), "the file ends with a line break, which plays as an empty line");
         bool shown = false;  // the player has seen something of this scenario
+        sentences_.StartFile();
         for (size_t i = 0; i < lines.size(); ++i) {
             int n = static_cast<int>(i) + 1;
             if (lines[i].empty() && i + 1 == lines.size()) continue;
@@ -130,6 +136,8 @@ private:
                 shown = true;
             else if (!shown && id == CommandKeyword::Scenario)
                 silentJumps_[name].push_back({ParseScriptCommand(command).args[0], n});
+            if (measure)
+                for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);
         }
     }
 
@@ -464,6 +472,7 @@ private:
 
     std::string root_;
     std::vector<ContentFault> faults_;
+    SentenceCheck sentences_;
     const SceneList& scenes_;
     std::vector<std::string> dateLines_;
     KeyScan dateKeys_;

@@ -65,3 +65,19 @@ TEST(ContentCheck, ReportsCommandsThatWouldDoNothingAndJumpCycles) {
     for (const char* e : {"Quiet.txt:10:", "Again.txt", "LoopB.txt:"})
         EXPECT_EQ(report.find(e), std::string::npos) << "unexpected: " << e << "\n" << report;
 }
+
+TEST(ContentCheck, ReportsSentencesThatDoNotFitAndCharactersNoFontDraws) {
+    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/text", {{"02_GameScene"}, {"02_GameScene"}});
+    std::vector<std::string> text;
+    for (auto& f : faults)
+        if (f.message.find("does not fit") != std::string::npos || f.message.find("fonts") != std::string::npos)
+            text.push_back(f.Text());
+    // Line 2 fits once shrunk, line 4's Đ and Ū come from the fallback font, line 7 is
+    // cinematic and fits there; line 9 adds to the cinematic text in connect mode.
+    EXPECT_EQ(text, (std::vector<std::string>{
+                        "4_Scenario/StartScene.txt:3: the sentence does not fit Canvas/Box/Line even at 28 px (7 lines shown)",
+                        "4_Scenario/StartScene.txt:5: character U+114C \"ᅌ\" is in none of the bundled fonts",
+                        "4_Scenario/StartScene.txt:5: character U+E000 \"\uE000\" is in none of the bundled fonts",
+                        "4_Scenario/StartScene.txt:9: the sentence does not fit Canvas/Cinematic even at 28 px (5 lines shown)",
+                    }));
+}
