@@ -300,6 +300,7 @@ private:
         for (const char* key : kChoiceKeys) {
             auto it = json->find(key);
             if (it == json->end()) {
+                Fault(file, 0, std::string("\"") + key + "\" is missing (write [] when no choice uses it)");
                 keys[key];
                 continue;
             }

@@ -30,6 +30,8 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
         "ChoiceData/pick.json: choice 1: \"지유호감도\" is not a stat name for conditions",
         "ChoiceData/pick.json: choice 1 branch 1: \"지유애정도\" is not a stat name for changes",
         "ChoiceData/pick.json: choice 2: \"possibility\" has fewer branch parts",
+        "ChoiceData/partial.json: \"stat_needed\" is missing (write [] when no choice uses it)",
+        "ChoiceData/partial.json: \"nextScenario\" must be an array of strings",
         "NextDayData/DateData.txt:3: date key \"2027-03-0\" also occurs in line 1",
         "NextDayData/jyData.txt:1: date \"2027-05-01\" is not in the calendar",
         "NextDayData/rlData.txt:1: a route line needs",
