@@ -115,4 +115,14 @@ struct Seconds {
     void await_resume() const noexcept {}
 };
 
+// Waits until the scheduler's clock reaches `time`, going on at once when it already
+// has: steps due at a steady rate keep that rate whatever the frame rate, several in one
+// frame when the rate is faster than the frames.
+struct Until {
+    double time = 0;
+    bool await_ready() const noexcept;
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
 #include "game/content/KeyScan.h"
+#include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
 
 namespace game {
@@ -50,7 +51,10 @@ public:
         for (fs::directory_iterator it(root_ + "/4_Scenario", ec), end; !ec && it != end; it.increment(ec))
             if (it->path().extension() == ".txt") scenarios.push_back(it->path().stem().string());
         std::sort(scenarios.begin(), scenarios.end());
-        for (auto& s : scenarios) CheckScenario(s);
+        // Fonts are part of the content; a folder without them gets no text checks.
+        bool fonts = sentences_.UseFonts(root_);
+        for (auto& s : scenarios) CheckScenario(s, fonts);
+        sentences_.Finish();
         std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
             return std::tie(a.file, a.line, a.message) < std::tie(b.file, b.line, b.message);
         });
@@ -94,6 +98,7 @@ private:
         }
         auto json = engine::ParseJson(*text);
         if (!json || !json->is_object()) return Fault(file, 0, "the layout is not a JSON object (cut short?)");
+        sentences_.ReadLayout(*json);
         auto objects = json->find("objects");
         if (objects == json->end() || !objects->is_array() || objects->empty())
             return Fault(file, 0, "the layout has no \"objects\"");
@@ -101,13 +106,14 @@ private:
 
     // ------------------------------------------------------------ scenarios
 
-    void CheckScenario(const std::string& name) {
+    void CheckScenario(const std::string& name, bool measure) {
         std::string file = "4_Scenario/" + name + ".txt";
         auto text = Read(file);
         if (!text) return;
         auto lines = SplitLines(*text);
         if (lines.size() > 1 && lines.back().empty())
             Fault(file, static_cast<int>(lines.size()), "the file ends with a line break, which plays as an empty line");
+        sentences_.StartFile();
         for (size_t i = 0; i < lines.size(); ++i) {
             int n = static_cast<int>(i) + 1;
             if (lines[i].empty() && i + 1 == lines.size()) continue;
@@ -120,6 +126,8 @@ private:
             if (fields[0].empty() && fields[1].empty() && command.empty())
                 Fault(file, n, "a command-only line without a command");
             if (!command.empty()) CheckCommand(command, file, n);
+            if (measure)
+                for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);
         }
     }
 
@@ -189,6 +197,7 @@ private:
         for (const char* key : kChoiceKeys) {
             auto it = json->find(key);
             if (it == json->end()) {
+                Fault(file, 0, std::string("\"") + key + "\" is missing (write [] when no choice uses it)");
                 keys[key];
                 continue;
             }
@@ -361,6 +370,7 @@ private:
 
     std::string root_;
     std::vector<ContentFault> faults_;
+    SentenceCheck sentences_;
     const SceneList& scenes_;
     std::vector<std::string> dateLines_;
     KeyScan dateKeys_;

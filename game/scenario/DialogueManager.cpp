@@ -6,6 +6,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/FieldVisitor.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/routine/Guards.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/calendar/NextDayManager.h"
@@ -14,6 +15,7 @@
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/scenario/TypingSteps.h"
+#include "game/screens/AlbumUnlock.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -112,6 +114,7 @@ void DialogueManager::GetDialogue(std::string _path) {
     nowIndex = 0;
     line = SplitLines(*text);
     ++loads_;
+    UnlockAlbumPicture(_path);
     StartRoutine(C_Talk());
 }
 
@@ -298,9 +301,15 @@ Routine DialogueManager::C_Typing(std::string _sentence) {
         co_return;
     }
 
+    // Each character is due one interval after the previous one was due, not after the
+    // frame it appeared in: the typed rate is the setting at any frame rate.
+    double due = engine::Scheduler::Current().Time();
     for (const TypingStep& step : steps) {
         Append(target, step.text);
-        for (int k = 0; k < step.waits; ++k) co_await Seconds{typingSpeed};
+        for (int k = 0; k < step.waits; ++k) {
+            due += typingSpeed;
+            co_await engine::Until{due};
+        }
     }
 }
 

@@ -267,3 +267,47 @@ TEST(Layout, DeepNestingLoadsInTimeAndMemoryLinearInTheFile) {
     while (o->ChildCount() > 0) o = o->Child(0), ++levels;
     EXPECT_EQ(levels, depth);
 }
+
+// The file reader reads only the head (and an Ogg's last page): it must give what the
+// whole file gives, for real clips, for an Ogg longer than a page and for a WAV whose
+// format chunk lies behind a chunk larger than the head.
+TEST(MediaInfo, ReadingHeadAndTailGivesTheWholeFilesLength) {
+    std::string folder = test::FreshFolder("cliplength");
+    auto readAll = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto write = [&](const std::string& name, const Bytes& bytes) {
+        std::string path = folder + "/" + name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    };
+    std::vector<std::string> files;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::string(BOMNAL_TEST_FIXTURES) + "/sound")) {
+        auto ext = entry.path().extension();
+        if (ext == ".ogg" || ext == ".wav") files.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(files.empty());
+    // A real Ogg whose last page grew far longer than a page may be: its header is no
+    // longer in the tail, so the whole file is searched.
+    Bytes ogg = readAll(std::string(BOMNAL_TEST_FIXTURES) + "/sound/2_Bgm/a.ogg");
+    Bytes padded = ogg;
+    padded.insert(padded.end() - static_cast<std::ptrdiff_t>(std::min<size_t>(ogg.size(), 4)), 200000, 0);
+    files.push_back(write("long.ogg", padded));
+    Bytes wav = Wav("LIST", 100000, 100000);
+    Bytes good = GoodWav();
+    wav.insert(wav.end(), good.begin() + 12, good.end());
+    files.push_back(write("late-fmt.wav", wav));
+    for (const auto& path : files) {
+        SCOPED_TRACE(path);
+        Bytes all = readAll(path);
+        auto whole = ClipLengthOf(all.data(), all.size());
+        auto read = ReadClipLength(path);
+        ASSERT_EQ(read.has_value(), whole.has_value());
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *whole);
+        }
+    }
+    EXPECT_NEAR(ReadClipLength(folder + "/late-fmt.wav").value_or(-1), 0.25, 1e-9);
+}

@@ -94,6 +94,26 @@ TEST(Dialogue, WholeLineDisplayShowsOnePiecePerFrameWhileTypingWaitsPerCharacter
     }
 }
 
+// Each character is due one interval after the previous one was due, so the typed rate
+// is the setting even where it is no whole number of frames (0.04 s at 60 Hz), or
+// shorter than a frame (several characters in one frame).
+TEST(Dialogue, TheTypedRateIsTheSettingWhateverTheFrameRate) {
+    const int characters = 56;  // the sentence of "Typing"
+    for (const char* dt : {"0.0166666667", "0.0333333333"}) {
+        for (double speed : {0.01, 0.02, 0.033, 0.04, 0.05}) {
+            SCOPED_TRACE(std::string("dt ") + dt + ", speed " + std::to_string(speed));
+            LiveRun run(With(Scenario("Typing"), {"--dt", dt, "--set-float", "TextSliderValue=0.5", "--set-float",
+                                                  "TextSpeed=" + std::to_string(speed)}));
+            auto& d = run.dialogue();
+            while (d.dialogueText->Text().empty() && run.Time() < 2) run.Frames(1);
+            double start = run.Time();
+            ASSERT_TRUE(run.Do("until-ready 10"));
+            double perCharacter = (run.Time() - start) / characters;
+            EXPECT_NEAR(perCharacter, speed, 0.05 * speed);
+        }
+    }
+}
+
 TEST(Dialogue, ATapDuringTypingDoesNothing) {
     LiveRun run(With(Scenario("Long"), {"--set-float", "TextSpeed=0.1"}));
     auto& d = run.dialogue();
