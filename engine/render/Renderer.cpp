@@ -506,6 +506,13 @@ bool Renderer::IsOpaqueCover(const DrawItem& item) {
     return t && t->opaque;
 }
 
+namespace {
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
 void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, int outputWidth, int outputHeight) {
     ++frame_;
     stats_ = {};
@@ -525,6 +532,8 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
     bool clipOn = false;
     for (size_t i = first; i < items.size(); ++i) {
         const DrawItem& it = items[i];
+        // Parked panels (a wipe waiting at ±4000) are neither drawn nor decoded.
+        if (!Overlaps(it.dst, kCanvas)) continue;
         Rect clip = box.ToOutput(it.clipped ? Intersect(it.clip, {0, 0, kCanvasWidth, kCanvasHeight})
                                             : Rect{0, 0, kCanvasWidth, kCanvasHeight});
         if (it.clipped && (clip.w <= 0 || clip.h <= 0)) continue;

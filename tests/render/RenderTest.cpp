@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/ResourceLoader.h"
+
 #include <filesystem>
 
 #include "engine/core/Geometry.h"
@@ -195,6 +197,26 @@ TEST_F(RenderFrame, TextIsRenderedAgainOnlyWhenItChanges) {
         c.change();
         RenderOffscreen(app.scene());
         EXPECT_EQ(r->Stats().textRenders, c.renders) << c.what;
+    }
+}
+
+TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    RenderOffscreen(app.scene());
+    SceneObject& parked = *app.scene().Root().AddChild("Parked");
+    parked.size = {1920, 1080};
+    parked.AddComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/yellow");
+    struct Case {
+        float x;
+        int loads;
+    };
+    // Parked like a wipe panel, then just touching the edge, then one pixel inside.
+    for (Case c : {Case{4000, 0}, {-4000, 0}, {1920, 0}, {1919, 1}}) {
+        parked.localPosition = {c.x, 0, 0};
+        RenderOffscreen(app.scene());
+        EXPECT_EQ(r->Stats().textureLoads, c.loads) << c.x;
     }
 }
 
