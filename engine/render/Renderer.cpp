@@ -269,18 +269,34 @@ SDL_Surface* LoadArgb(const std::string& file) {
 }
 
 bool AllOpaque(SDL_Surface* s) {
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0) return true;
     bool opaque = true;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
+            if ((row[x] & amask) != amask) {
                 opaque = false;
                 break;
             }
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// The decoder's pixels as they come when they can be converted in one pass (true colour,
+// no colour key); otherwise converted to ARGB first.
+SDL_Surface* LoadForTexture(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    const SDL_PixelFormat* f = loaded->format;
+    bool direct = !SDL_ISPIXELFORMAT_INDEXED(f->format) && !SDL_HasColorKey(loaded) &&
+                  (f->BytesPerPixel == 3 || (f->BytesPerPixel == 4));
+    if (direct) return loaded;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return s;
 }
 
 }  // namespace
@@ -296,14 +312,39 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
     return t;
 }
 
+SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
+    // The software renderer's streaming texture is its pixel memory itself: the decoded
+    // pixels are converted once, straight into it, instead of through whole-image copies.
+    if (!software_) return opaque ? MakeTexture(decoded, true) : SDL_CreateTextureFromSurface(sdl_, decoded);
+    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STREAMING, decoded->w, decoded->h);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool converted = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (converted) {
+        SDL_LockSurface(decoded);
+        converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                                      format, pixels, pitch) == 0;
+        SDL_UnlockSurface(decoded);
+        SDL_UnlockTexture(t);
+    }
+    if (!converted) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     auto it = sprites_.find(sprite.file);
     if (it == sprites_.end()) {
         Texture t;
-        if (SDL_Surface* s = LoadArgb(sprite.file)) {
+        if (SDL_Surface* s = LoadForTexture(sprite.file)) {
             ++stats_.textureLoads;
             t.opaque = AllOpaque(s);  // fully opaque images are drawn without blending
-            t.texture = MakeTexture(s, t.opaque);
+            t.texture = ImageTexture(s, t.opaque);
             t.width = s->w;
             t.height = s->h;
             SDL_FreeSurface(s);

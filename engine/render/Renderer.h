@@ -90,6 +90,8 @@ private:
     // unscaled copies several times faster than it scales while blending.
     Texture* ScaledTexture(const SpriteData& sprite, Texture& original, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface* argb, bool opaque);
+    // A texture of a freshly decoded image (any true-colour format).
+    SDL_Texture* ImageTexture(SDL_Surface* decoded, bool opaque);
     TextEntry* LabelTexture(const TextLabel& label, const Rect& box);
     void DrawText(const DrawItem& item, const Letterbox& box);
     bool IsOpaqueCover(const DrawItem& item);
