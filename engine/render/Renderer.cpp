@@ -215,6 +215,7 @@ void Renderer::Sweep(int maxIdleFrames) {
         }
     }
     if (frame_ % 60 == 0) rescales_.clear();
+    KeepImagesWithin(kImageBudgetBytes);
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (idle(it->second.tex.lastUsed)) {
             if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
@@ -222,6 +223,36 @@ void Renderer::Sweep(int maxIdleFrames) {
         } else {
             ++it;
         }
+    }
+}
+
+size_t Renderer::ImageBytes() const {
+    size_t bytes = 0;
+    for (auto* cache : {&sprites_, &scaled_})
+        for (auto& [key, t] : *cache) bytes += t.Bytes();
+    return bytes;
+}
+
+void Renderer::KeepImagesWithin(size_t budget) {
+    size_t bytes = ImageBytes();
+    if (bytes <= budget) return;
+    // Least recently drawn first; what this frame drew stays.
+    struct Entry {
+        uint64_t lastUsed;
+        std::unordered_map<std::string, Texture>* cache;
+        std::string key;
+    };
+    std::vector<Entry> entries;
+    for (auto* cache : {&sprites_, &scaled_})
+        for (auto& [key, t] : *cache)
+            if (t.lastUsed < frame_) entries.push_back({t.lastUsed, cache, key});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+    for (auto& e : entries) {
+        if (bytes <= budget) break;
+        auto it = e.cache->find(e.key);
+        bytes -= it->second.Bytes();
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        e.cache->erase(it);
     }
 }
 

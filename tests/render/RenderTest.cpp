@@ -220,6 +220,28 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
     }
 }
 
+TEST_F(RenderFrame, BeyondTheBudgetTheLeastRecentlyDrawnImagesGoFirst) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    RenderOffscreen(app.scene());
+    const size_t both = r->ImageBytes();
+    const size_t background = 1920u * 1080u * 4u;
+    ASSERT_GT(both, background);
+    // The background is no longer drawn; the yellow image still is.
+    Obj("Background").SetActive(false);
+    RenderOffscreen(app.scene());
+    r->KeepImagesWithin(both);
+    EXPECT_EQ(r->ImageBytes(), both) << "within the budget nothing goes";
+    r->KeepImagesWithin(0);
+    EXPECT_LE(r->ImageBytes(), both - background);
+    EXPECT_GT(r->ImageBytes(), 0u) << "what this frame drew stays, even over the budget";
+    // Drawn again, it is decoded again.
+    Obj("Background").SetActive(true);
+    RenderOffscreen(app.scene());
+    EXPECT_GE(r->Stats().textureLoads, 1);
+}
+
 TEST_F(RenderFrame, DigestChangesOnlyWithWhatIsSeen) {
     Renderer* r = OffscreenRenderer();
     ASSERT_TRUE(r);
