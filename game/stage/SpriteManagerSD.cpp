@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/TimedLoop.h"
+#include "game/screens/AlbumUnlock.h"
 #include "game/stage/SpriteManager.h"
 #include "game/stage/StageTime.h"
 
@@ -18,6 +19,7 @@ constexpr float kSDPause = 0.5f;
 engine::Sprite SpriteManager::GetSD_Sprite(const std::string& _fileName) {
     engine::Sprite s = engine::ResourceLoader::LoadSprite("5_SDScene/" + _fileName);
     if (!s) engine::Log("스프라이트를 찾을 수 없습니다.");
+    else UnlockAlbumPicture(_fileName);
     return s;
 }
 
