@@ -272,7 +272,7 @@ bool AllOpaque(SDL_Surface* s) {
     bool opaque = true;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xFF) {
                 opaque = false;
