@@ -5,11 +5,13 @@
 #include <map>
 #include <set>
 
+#include "engine/layout/Layout.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
 #include "game/common/Heroines.h"
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
+#include "game/GameRegistry.h"
 #include "game/content/KeyScan.h"
 #include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
@@ -105,6 +107,7 @@ private:
         auto objects = json->find("objects");
         if (objects == json->end() || !objects->is_array() || objects->empty())
             return Fault(file, 0, "the layout has no \"objects\"");
+        if (auto fault = engine::CheckLayout(*json)) Fault(file, 0, *fault);
     }
 
     // ------------------------------------------------------------ scenarios
@@ -486,6 +489,7 @@ private:
 }  // namespace
 
 std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes) {
+    RegisterGameBehaviours();  // the layouts name them; registering again changes nothing
     return Checker(contentFolder, scenes).Run();
 }
 
