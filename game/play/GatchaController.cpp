@@ -10,7 +10,6 @@
 #include "engine/layout/FieldVisitor.h"
 #include "engine/routine/TimedLoop.h"
 #include "game/common/StatUnits.h"
-#include "game/play/Gatcha.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/DataManager.h"
 
@@ -262,9 +261,9 @@ Routine GatchaController::C_GoGatcha() {
     }
     SceneObject* first = Box(0);
     SceneObject* last = Box(count - 1);
+    // Box 0 clicks as it is put in the window; the wind-up keeps it below its waiting
+    // place, so it does not click again when the reel is let go.
     Place(first, 0);
-    // The box that starts in the window does not click when the reel is let go.
-    if (auto* click = first ? first->GetComponent<Gatcha>() : nullptr) click->touch = true;
     gatchaIndex = 0;
     float speed = kReleaseSpeed;
 

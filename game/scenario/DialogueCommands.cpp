@@ -69,7 +69,7 @@ enum class CommandEnd {
 // temporaries.
 
 Routine C_OnScenario(DialogueManager& d, ScriptCommand c, CommandEnd& end) {
-    d.GetDialogue(c.args[0]);
+    d.JumpTo(c.args[0]);
     end = CommandEnd::AtOnce;  // the new scenario's first line may start in this frame
     co_return;
 }

@@ -1,5 +1,7 @@
 #include "game/scenario/DialogueManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Input.h"
 #include "engine/base/Log.h"
@@ -98,6 +100,22 @@ void DialogueManager::SetTail(bool on) {
 }
 
 void DialogueManager::GetDialogue(std::string _path) {
+    jumpChain_ = {_path};
+    Load(_path);
+}
+
+void DialogueManager::JumpTo(std::string _path) {
+    if (std::find(jumpChain_.begin(), jumpChain_.end(), _path) != jumpChain_.end()) {
+        std::string names;
+        for (auto& name : jumpChain_) names += name + " → ";
+        engine::Log("시나리오 순환을 끊습니다: " + names + _path);
+        return;
+    }
+    jumpChain_.push_back(_path);
+    Load(_path);
+}
+
+void DialogueManager::Load(const std::string& _path) {
     if (!DataManager::ProgressResetting()) engine::PreferenceStore::SetString("NowScene", _path);
     SpriteManager::GetInstance().ResetDrawingSetting();
     auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
@@ -142,73 +160,77 @@ void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;
     b_readyToClick = true;
-    StartRoutine(C_Talk());
 }
 
-// A line: its command first, then the speaker and the typed sentence; a command-only line
-// goes on by itself.
+// A line: its command first, then the speaker and the typed sentence. Lines that go on by
+// themselves are played by this same routine, one after another: a new routine per line
+// would nest, and a long run of such lines would overflow the stack.
 Routine DialogueManager::C_Talk() {
     SetTail(false);
     if (!b_readyToClick) co_return;
-    b_readyToClick = false;
-    while (b_commanding) co_await NextFrame{};
+    while (true) {
+        b_readyToClick = false;
+        while (b_commanding) co_await NextFrame{};
 
-    // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
-    if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
-        b_optionMode = true;
-        engine::Log("대화 끝");
-        co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
-        auto& nextDay = NextDayManager::GetInstance();
-        // On the engine's own object, so stopping the engine's routines stops the panel too.
-        co_await StartRoutine(nextDay.C_OutputNextButton(true));
+        // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
+        if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
+            b_optionMode = true;
+            engine::Log("대화 끝");
+            co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
+            auto& nextDay = NextDayManager::GetInstance();
+            // On the engine's own object, so stopping the engine's routines stops the panel too.
+            co_await StartRoutine(nextDay.C_OutputNextButton(true));
+            co_return;
+        }
+
+        std::vector<std::string> fields = SplitFields(line[nowIndex]);
+        if (fields.size() < 2) {
+            SkipLine("이름과 대사가 없습니다");
+            continue;
+        }
+        const std::string name = fields[0];
+        const std::string sentence = fields[1];
+        const bool hasCommand = fields.size() >= 3;
+        const std::string command = hasCommand ? Trim(fields[2]) : "";
+        const bool commandOnly = name.empty() && sentence.empty();
+        if (commandOnly && command.empty()) {
+            SkipLine("명령어가 없습니다");
+            continue;
+        }
+
+        // A command-only line lets a voice go on.
+        if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
+
+        const int loadsBefore = loads_;
+        if (!command.empty()) co_await StartRoutine(C_Command(command));
+        if (commandOnly) {
+            if (AfterCommandLine(command, loadsBefore)) continue;
+            co_return;
+        }
+
+        jumpChain_.clear();  // a line is shown: jumps from here on start a new chain
+        co_await StartRoutine(C_Talker(name));
+        co_await StartRoutine(C_Typing(sentence));
+        SetTail(true);
+
+        nowIndex += 1;
+        b_readyToClick = true;
+        if (TouchMode()) co_return;
+        if (!hasCommand) {
+            StartRoutine(C_AutoMode(1.5f));
+            co_return;
+        }
+        // Auto mode: a heroine's voice line waits for its clip, then pauses less.
+        engine::AudioChannel* voice = nullptr;
+        const bool voiced = VoiceOf(command, voice);
+        while (voice && voice->IsPlaying()) co_await NextFrame{};
+        StartRoutine(C_AutoMode(voiced ? 0.5f : 1.5f));
+        engine::Log(command);
         co_return;
     }
-
-    std::vector<std::string> fields = SplitFields(line[nowIndex]);
-    if (fields.size() < 2) {
-        SkipLine("이름과 대사가 없습니다");
-        co_return;
-    }
-    const std::string name = fields[0];
-    const std::string sentence = fields[1];
-    const bool hasCommand = fields.size() >= 3;
-    const std::string command = hasCommand ? Trim(fields[2]) : "";
-    const bool commandOnly = name.empty() && sentence.empty();
-    if (commandOnly && command.empty()) {
-        SkipLine("명령어가 없습니다");
-        co_return;
-    }
-
-    // A command-only line lets a voice go on.
-    if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
-
-    const int loadsBefore = loads_;
-    if (!command.empty()) co_await StartRoutine(C_Command(command));
-    if (commandOnly) {
-        AfterCommandLine(command, loadsBefore);
-        co_return;
-    }
-
-    co_await StartRoutine(C_Talker(name));
-    co_await StartRoutine(C_Typing(sentence));
-    SetTail(true);
-
-    nowIndex += 1;
-    b_readyToClick = true;
-    if (TouchMode()) co_return;
-    if (!hasCommand) {
-        StartRoutine(C_AutoMode(1.5f));
-        co_return;
-    }
-    // Auto mode: a heroine's voice line waits for its clip, then pauses less.
-    engine::AudioChannel* voice = nullptr;
-    const bool voiced = VoiceOf(command, voice);
-    while (voice && voice->IsPlaying()) co_await NextFrame{};
-    StartRoutine(C_AutoMode(voiced ? 0.5f : 1.5f));
-    engine::Log(command);
 }
 
-void DialogueManager::AfterCommandLine(const std::string& command, int loadsBefore) {
+bool DialogueManager::AfterCommandLine(const std::string& command, int loadsBefore) {
     // A choice list that could not be put up, or a draw that jumped nowhere (nothing left
     // to draw, a missing result), left the engine free: the line passes.
     const CommandKeyword id = ParseScriptCommand(command).id;
@@ -219,11 +241,11 @@ void DialogueManager::AfterCommandLine(const std::string& command, int loadsBefo
     if (letGo || !handsOver) {
         nowIndex += 1;
         b_readyToClick = true;
-        StartRoutine(C_Talk());
-        return;
+        return true;
     }
     // The jump, the list, the draw or the phone takes the scenario on from here.
     if (Contains(command, "메시지")) {
+        jumpChain_.clear();  // the player reads the message
         nowIndex += 1;
         if (!TouchMode()) {
             b_readyToClick = true;
@@ -231,13 +253,12 @@ void DialogueManager::AfterCommandLine(const std::string& command, int loadsBefo
         }
     }
     // The draw's result scenario is already playing its first line and owns the flag.
-    if (id == CommandKeyword::Gatcha) return;
+    if (id == CommandKeyword::Gatcha) return false;
     b_readyToClick = true;
-    if (Contains(command, "시나리오")) {
-        // A jump that loaded nothing would replay this line for ever: go on instead.
-        if (loads_ == loadsBefore) nowIndex += 1;
-        StartRoutine(C_Talk());
-    }
+    if (!Contains(command, "시나리오")) return false;
+    // A jump that loaded nothing (or was cut) would replay this line for ever: go on instead.
+    if (loads_ == loadsBefore) nowIndex += 1;
+    return true;
 }
 
 bool DialogueManager::VoiceOf(const std::string& command, engine::AudioChannel*& channel) const {

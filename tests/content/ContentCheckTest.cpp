@@ -47,6 +47,27 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
     EXPECT_EQ(report.find("00_LogoScene"), std::string::npos) << report;
 }
 
+TEST(ContentCheck, ReportsCommandsThatWouldDoNothingAndJumpCycles) {
+    std::string report = Report(game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/quiet", {{"02_GameScene"}, {}}));
+    const char* expected[] = {
+        "4_Scenario/Quiet.txt:1: 배경출력 takes a file, or file / time",
+        "4_Scenario/Quiet.txt:2: 배경제거 takes nothing, a time, or time / delay",
+        "4_Scenario/Quiet.txt:3: 캐릭터제거 takes a name, or name / time",
+        "4_Scenario/Quiet.txt:4: 캐릭터이동 takes name / x, or name / x / speed",
+        "4_Scenario/Quiet.txt:5: 대사연결모드 takes \"0\" or \"1\"",
+        "4_Scenario/Quiet.txt:6: 시네마틱모드 takes \"0\" or \"1\"",
+        "4_Scenario/Quiet.txt:7: \"지우\" is not a heroine's stage name",
+        "4_Scenario/Quiet.txt:8: pose 2 must be 0 (front) or 1 (side)",
+        "4_Scenario/Quiet.txt:9: expression 9 is outside 한나's front faces (0 to 6)",
+        "4_Scenario/LoopA.txt:1: jumps go round without showing a line (the game cuts them): LoopA → LoopB → LoopA",
+        "4_Scenario/LoopSelf.txt:1: jumps go round without showing a line (the game cuts them): LoopSelf → LoopSelf",
+    };
+    for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
+    // A side face within her list, and a jump back after a shown line, are fine; a tangle is reported once.
+    for (const char* e : {"Quiet.txt:10:", "Again.txt", "LoopB.txt:"})
+        EXPECT_EQ(report.find(e), std::string::npos) << "unexpected: " << e << "\n" << report;
+}
+
 TEST(ContentCheck, ReportsSentencesThatDoNotFitAndCharactersNoFontDraws) {
     auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/text", {{"02_GameScene"}, {"02_GameScene"}});
     std::vector<std::string> text;
