@@ -41,6 +41,8 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
         // A name longer than the file system allows is missing, not the end of the check.
         "4_Scenario/StartScene.txt:9: background \"aaaa",
         "Scenes/02_GameScene.json: the layout is not a JSON object",
+        "Sprites/Album/orphan.png: the album picture has no thumbnail \"orphan_thumb\"",
+        "Sprites/Album/orphan.png: nothing unlocks the album picture",
     };
     for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
     // The logo's layout is not needed to start; only the game scene's is.
