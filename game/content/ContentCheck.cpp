@@ -158,8 +158,10 @@ private:
                 shown = true;
             else if (!shown && id == CommandKeyword::Scenario)
                 silentJumps_[name].push_back({ParseScriptCommand(command).args[0], n});
-            if (measure)
+            if (measure) {
+                for (auto& fault : sentences_.Uncovered(fields[0], true)) Fault(file, n, "name: " + fault);
                 for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);
+            }
         }
     }
 
@@ -344,6 +346,7 @@ private:
         };
         for (size_t k = 0; k < count; ++k) {
             std::string where = "choice " + std::to_string(k + 1);
+            for (auto& fault : sentences_.Uncovered(entry("choice", k), false)) Fault(file, 0, where + ": " + fault);
             CheckStatUnits(entry("stat_needed", k), kConditionStats, "conditions (…애정도)", file, where);
             CheckAbilities(entry("ability_needed", k), file, where);
             CheckAbilities(entry("ability_debuff", k), file, where);

@@ -77,11 +77,13 @@ TEST(ContentCheck, ReportsSentencesThatDoNotFitAndCharactersNoFontDraws) {
         if (f.message.find("does not fit") != std::string::npos || f.message.find("fonts") != std::string::npos)
             text.push_back(f.Text());
     // Line 2 fits once shrunk, line 4's Đ and Ū come from the fallback font, line 7 is
-    // cinematic and fits there; line 9 adds to the cinematic text in connect mode.
+    // cinematic and fits there; line 9 adds to the cinematic text in connect mode; line
+    // 10's speaker name is drawn too.
     EXPECT_EQ(text, (std::vector<std::string>{
                         "4_Scenario/StartScene.txt:3: the sentence does not fit Canvas/Box/Line even at 28 px (7 lines shown)",
                         "4_Scenario/StartScene.txt:5: character U+114C \"ᅌ\" is in none of the bundled fonts",
                         "4_Scenario/StartScene.txt:5: character U+E000 \"\uE000\" is in none of the bundled fonts",
                         "4_Scenario/StartScene.txt:9: the sentence does not fit Canvas/Cinematic even at 28 px (5 lines shown)",
+                        "4_Scenario/StartScene.txt:10: name: character U+E001 \"\uE001\" is in none of the bundled fonts",
                     }));
 }
