@@ -73,32 +73,46 @@ int SceneIndex(const std::string& value) {
     }
 }
 
-// For the start-up benchmark: BOMNAL_PROBE_TEXT names labels (comma-separated); the
+// For the start-up benchmarks: BOMNAL_PROBE_TEXT names labels (comma-separated); the
 // wall-clock times of the open window and of the first frame on screen that shows text
-// in one of them are printed once ("*": any label).
+// in one of them are printed once ("*": any label). With BOMNAL_PROBE_TYPING=1 every
+// frame on screen that shows more characters of them is printed too, for the typed rate.
 const char* ProbedLabels() {
     const char* name = std::getenv("BOMNAL_PROBE_TEXT");
     return name && *name ? name : nullptr;
 }
 
-void ProbeStamp(const char* what) {
+void ProbeStamp(const char* what, long long extra = -1) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("%s %lld\n", what, static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    if (extra >= 0) std::printf("%s %lld %lld\n", what, ns, extra);
+    else std::printf("%s %lld\n", what, ns);
     std::fflush(stdout);
 }
 
-void ProbeFirstText(engine::SdlPlatform& platform) {
+long long CodePoints(const std::string& text) {
+    long long n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void ProbeText(engine::SdlPlatform& platform) {
     const char* name = ProbedLabels();
     if (!name) return;
     ProbeStamp("window-ns");
+    const char* typing = std::getenv("BOMNAL_PROBE_TYPING");
     std::string targets = std::string(",") + name + ",";
-    platform.SetPresentObserver([targets, done = false](const std::vector<engine::DrawItem>& items) mutable {
-        if (done) return;
+    platform.SetPresentObserver([targets, typing = typing && std::string(typing) == "1", first = true,
+                                 shown = 0LL](const std::vector<engine::DrawItem>& items) mutable {
+        if (!first && !typing) return;
         for (auto& item : items) {
             if (!item.label || item.label->PlainText().empty()) continue;
             if (targets != ",*," && targets.find("," + item.label->Object().Name() + ",") == std::string::npos) continue;
-            ProbeStamp("first-text-ns");
-            done = true;
+            if (first) ProbeStamp("first-text-ns");
+            first = false;
+            long long n = CodePoints(item.label->PlainText());
+            if (typing && n != shown) ProbeStamp("typed-ns", n);
+            shown = n;
             return;
         }
     });
@@ -157,7 +171,7 @@ int RunPlay(const CommandLine& cl) {
             result = 1;
         } else {
             platform.SetWindowObserver(RememberWindow);
-            ProbeFirstText(platform);
+            ProbeText(platform);
             // Sound before the first scene, so every channel of it sounds; without a
             // device the game goes on silently on the virtual backend.
             if (audio.Open()) engine::SetCurrentAudio(&audio);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/BuildList.h"
@@ -57,7 +58,7 @@ std::optional<double> Number(const std::string& text) {
     return v;
 }
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SplitWords(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
@@ -168,69 +169,171 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
     return std::nullopt;
 }
 
+// ---------------------------------------------------------------- script verbs
+
+// The runner's side of the verbs, with the access an action needs.
+struct RunnerActions {
+    static bool Wait(Runner& r, const ScriptAction& a) { return r.RunFor(a.number); }
+    static bool Press(Runner& r, const ScriptAction& a) { return r.Queue([&] { r.platform_.QueuePress({a.x, a.y}); }); }
+    static bool Release(Runner& r, const ScriptAction& a) { return r.Queue([&] { r.platform_.QueueRelease({a.x, a.y}); }); }
+    static bool Tap(Runner& r, const ScriptAction& a) { return r.Tap(a.x, a.y); }
+    // Down and up within one frame, as a fast mouse click often is.
+    static bool QuickTap(Runner& r, const ScriptAction& a) { return r.Queue([&] { r.platform_.QueueTap({a.x, a.y}); }); }
+    static bool Click(Runner& r, const ScriptAction& a);
+    static bool ClickOn(Runner& r, const ScriptAction& a) { return r.ClickOn(a.text, a.line); }
+    static bool Slide(Runner& r, const ScriptAction& a);
+    static bool Key(Runner& r, const ScriptAction& a) {
+        return r.Queue([&] {
+            if (a.text == "advance") r.platform_.QueueAdvance();
+            else r.platform_.QueueBack();
+        });
+    }
+    static bool Until(Runner& r, const ScriptAction& a);
+    static bool UntilReady(Runner& r, const ScriptAction& a);
+    static bool Shot(Runner& r, const ScriptAction& a);
+    static bool Dump(Runner& r, const ScriptAction& a);
+    static bool Quit(Runner& r, const ScriptAction& a);
+    // As a phone sends the app away: it saves, and may be killed there.
+    static bool Background(Runner& r, const ScriptAction&) {
+        r.platform_.QueueBackground();
+        return r.Frame();
+    }
+};
+
+namespace {
+
+using Words = std::vector<std::string>;
+// Reads an action's words (the verb first) and the line's text into the action; the
+// fault without the "line N: " in front, or none.
+using ParseVerb = std::optional<std::string> (*)(const Words& words, const std::string& line, ScriptAction& a);
+using ActVerb = bool (*)(Runner& r, const ScriptAction& a);
+
+std::optional<double> NumberAt(const Words& words, size_t k) { return k < words.size() ? Number(words[k]) : std::nullopt; }
+
+std::optional<std::string> ParseSeconds(const Words& w, const std::string&, ScriptAction& a) {
+    auto s = NumberAt(w, 1);
+    if (w.size() != 2 || !s || *s < 0) return "wait needs seconds";
+    a.number = *s;
+    return std::nullopt;
+}
+
+std::optional<std::string> ParsePoint(const Words& w, const std::string&, ScriptAction& a) {
+    auto x = NumberAt(w, 1), y = NumberAt(w, 2);
+    if (w.size() != 3 || !x || !y) return a.verb + " needs X Y";
+    a.x = static_cast<float>(*x);
+    a.y = static_cast<float>(*y);
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseName(const Words& w, const std::string&, ScriptAction& a) {
+    if (w.size() != 2) return a.verb + " needs a NAME";
+    a.text = w[1];
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseNameValue(const Words& w, const std::string&, ScriptAction& a) {
+    auto v = NumberAt(w, 2);
+    if (w.size() != 3 || !v) return a.verb + " needs NAME V";
+    a.text = w[1];
+    a.number = *v;
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseHandler(const Words& w, const std::string&, ScriptAction& a) {
+    if (w.size() != 2 || w[1].find('.') == std::string::npos) return a.verb + " needs CLASS.METHOD";
+    a.text = w[1];
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseKey(const Words& w, const std::string&, ScriptAction& a) {
+    if (w.size() != 2 || (w[1] != "back" && w[1] != "advance")) return "key knows back and advance";
+    a.text = w[1];
+    return std::nullopt;
+}
+
+// The text may hold spaces; a last word that is a number is the time limit.
+std::optional<std::string> ParseUntilText(const Words& w, const std::string& line, ScriptAction& a) {
+    if (w.size() < 2) return "until needs a TEXT";
+    size_t end = w.size();
+    a.number = kDefaultUntil;
+    if (w.size() >= 3 && Number(w.back())) {
+        a.number = *Number(w.back());
+        --end;
+    }
+    std::string t = game::Trim(line.substr(line.find("until") + 5));
+    if (end < w.size()) t = game::Trim(t.substr(0, t.rfind(w.back())));
+    a.text = t;
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseUntilReady(const Words& w, const std::string&, ScriptAction& a) {
+    a.number = kDefaultUntil;
+    if (w.size() > 2) return "until-ready takes at most seconds";
+    if (w.size() == 2) {
+        auto s = NumberAt(w, 1);
+        if (!s) return "until-ready needs seconds";
+        a.number = *s;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseFile(const Words& w, const std::string&, ScriptAction& a) {
+    if (w.size() != 2) return a.verb + " needs a FILE";
+    a.text = w[1];
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseNothing(const Words& w, const std::string&, ScriptAction& a) {
+    if (w.size() != 1) return a.verb + " takes nothing";
+    return std::nullopt;
+}
+
+// One entry per verb: adding a verb is one entry (and its action).
+struct VerbEntry {
+    const char* verb;
+    ParseVerb parse;
+    ActVerb act;
+};
+
+constexpr VerbEntry kVerbs[] = {
+    {"wait", ParseSeconds, RunnerActions::Wait},
+    {"press", ParsePoint, RunnerActions::Press},
+    {"release", ParsePoint, RunnerActions::Release},
+    {"tap", ParsePoint, RunnerActions::Tap},
+    {"quick-tap", ParsePoint, RunnerActions::QuickTap},
+    {"click", ParseName, RunnerActions::Click},
+    {"click-on", ParseHandler, RunnerActions::ClickOn},
+    {"slide", ParseNameValue, RunnerActions::Slide},
+    {"key", ParseKey, RunnerActions::Key},
+    {"until", ParseUntilText, RunnerActions::Until},
+    {"until-ready", ParseUntilReady, RunnerActions::UntilReady},
+    {"shot", ParseFile, RunnerActions::Shot},
+    {"dump", ParseFile, RunnerActions::Dump},
+    {"quit", ParseNothing, RunnerActions::Quit},
+    {"background", ParseNothing, RunnerActions::Background},
+};
+
+const VerbEntry* FindVerb(const std::string& verb) {
+    for (const VerbEntry& e : kVerbs)
+        if (verb == e.verb) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<std::string> ParseScript(const std::string& text, std::vector<ScriptAction>& out) {
     auto lines = game::SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string content = lines[i].substr(0, lines[i].find('#'));
-        auto words = Words(content);
+        auto words = SplitWords(content);
         if (words.empty()) continue;
         ScriptAction a;
         a.line = static_cast<int>(i + 1);
         a.verb = words[0];
         std::string where = "line " + std::to_string(a.line) + ": ";
-        auto number = [&](size_t k) { return k < words.size() ? Number(words[k]) : std::nullopt; };
-        if (a.verb == "wait") {
-            auto s = number(1);
-            if (words.size() != 2 || !s || *s < 0) return where + "wait needs seconds";
-            a.number = *s;
-        } else if (a.verb == "press" || a.verb == "release" || a.verb == "tap" || a.verb == "quick-tap") {
-            auto x = number(1), y = number(2);
-            if (words.size() != 3 || !x || !y) return where + a.verb + " needs X Y";
-            a.x = static_cast<float>(*x);
-            a.y = static_cast<float>(*y);
-        } else if (a.verb == "click") {
-            if (words.size() != 2) return where + "click needs a NAME";
-            a.text = words[1];
-        } else if (a.verb == "click-on") {
-            if (words.size() != 2 || words[1].find('.') == std::string::npos) return where + "click-on needs CLASS.METHOD";
-            a.text = words[1];
-        } else if (a.verb == "slide") {
-            auto v = number(2);
-            if (words.size() != 3 || !v) return where + "slide needs NAME V";
-            a.text = words[1];
-            a.number = *v;
-        } else if (a.verb == "key") {
-            if (words.size() != 2 || (words[1] != "back" && words[1] != "advance"))
-                return where + "key knows back and advance";
-            a.text = words[1];
-        } else if (a.verb == "until") {
-            // The text may hold spaces; a last word that is a number is the time limit.
-            if (words.size() < 2) return where + "until needs a TEXT";
-            size_t end = words.size();
-            a.number = kDefaultUntil;
-            if (words.size() >= 3 && Number(words.back())) {
-                a.number = *Number(words.back());
-                --end;
-            }
-            std::string t = game::Trim(content.substr(content.find("until") + 5));
-            if (end < words.size()) t = game::Trim(t.substr(0, t.rfind(words.back())));
-            a.text = t;
-        } else if (a.verb == "until-ready") {
-            a.number = kDefaultUntil;
-            if (words.size() > 2) return where + "until-ready takes at most seconds";
-            if (words.size() == 2) {
-                auto s = number(1);
-                if (!s) return where + "until-ready needs seconds";
-                a.number = *s;
-            }
-        } else if (a.verb == "shot" || a.verb == "dump") {
-            if (words.size() != 2) return where + a.verb + " needs a FILE";
-            a.text = words[1];
-        } else if (a.verb == "quit" || a.verb == "background") {
-            if (words.size() != 1) return where + a.verb + " takes nothing";
-        } else {
-            return where + "unknown action " + a.verb;
-        }
+        const VerbEntry* entry = FindVerb(a.verb);
+        if (!entry) return where + "unknown action " + a.verb;
+        if (auto fault = entry->parse(words, content, a)) return where + *fault;
         out.push_back(std::move(a));
     }
     return std::nullopt;
@@ -477,113 +580,105 @@ bool Runner::Tap(float x, float y) {
     return Frame();
 }
 
+bool Runner::Queue(const std::function<void()>& input) {
+    input();
+    inputQueued_ = true;
+    return Frame();
+}
+
+void Runner::Warn(const ScriptAction& a, const std::string& what) {
+    std::fprintf(stderr, "bomnal run: script line %d: %s\n", a.line, what.c_str());
+}
+
 bool Runner::Do(const ScriptAction& a) {
     if (Ended()) return false;
-    engine::Scene* scene = app_->CurrentScene();
-    auto warn = [&](const std::string& what) {
-        std::fprintf(stderr, "bomnal run: script line %d: %s\n", a.line, what.c_str());
-    };
-    if (a.verb == "wait") return RunFor(a.number);
-    if (a.verb == "press" || a.verb == "release") {
-        if (a.verb == "press") platform_.QueuePress({a.x, a.y});
-        else platform_.QueueRelease({a.x, a.y});
-        inputQueued_ = true;
-        return Frame();
-    }
-    if (a.verb == "tap") return Tap(a.x, a.y);
-    if (a.verb == "quick-tap") {
-        // Down and up within one frame, as a fast mouse click often is.
-        platform_.QueueTap({a.x, a.y});
-        inputQueued_ = true;
-        return Frame();
-    }
-    if (a.verb == "click") {
-        engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
-        if (!object) {
-            warn("no active object named " + a.text);
-            return true;
-        }
-        engine::Vec2 centre = engine::CanvasCentre(*object);
-        return Tap(centre.x, centre.y);
-    }
-    if (a.verb == "click-on") return ClickOn(a.text, a.line);
-    if (a.verb == "slide") {
-        // An active object first; a slider on a closed panel still takes the value.
-        engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
-        if (!object && scene)
-            engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
-                if (!object && o.Name() == a.text) object = &o;
-            });
-        auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
-        if (!slider) {
-            warn("no active slider named " + a.text);
-            return true;
-        }
-        float v = static_cast<float>(a.number);
-        // The handler fires even when the slider already stands at the value.
-        if (slider->Value() == v) slider->SetValueWithoutNotify(v == slider->minValue ? slider->maxValue : slider->minValue);
-        slider->SetValue(v);
-        return true;
-    }
-    if (a.verb == "key") {
-        if (a.text == "advance") platform_.QueueAdvance();
-        else platform_.QueueBack();
-        inputQueued_ = true;
-        return Frame();
-    }
-    if (a.verb == "until") {
-        double deadline = app_->GetClock().Time() + a.number;
-        while (true) {
-            for (; untilCursor_ < history_.size(); ++untilCursor_) {
-                if (history_[untilCursor_].find(a.text) != std::string::npos) {
-                    ++untilCursor_;
-                    return true;
-                }
-            }
-            if (app_->GetClock().Time() >= deadline - 1e-9) {
-                warn("until \"" + a.text + "\" failed");
-                End(kRunUntilFailed);
-                return false;
-            }
-            if (!Frame()) return false;
-        }
-    }
-    if (a.verb == "until-ready") {
-        double deadline = app_->GetClock().Time() + a.number;
-        while (true) {
-            auto* dialogue = game::DialogueManager::Find(app_->CurrentScene());
-            if (dialogue && dialogue->WaitingForPlayer()) return true;
-            if (app_->GetClock().Time() >= deadline - 1e-9) {
-                warn("until-ready failed");
-                End(kRunUntilFailed);
-                return false;
-            }
-            if (!Frame()) return false;
-        }
-    }
-    if (a.verb == "shot") {
-#ifdef BOMNAL_HAS_SCREENSHOT
-        if (!scene || !engine::SaveScreenshot(*scene, a.text)) warn("cannot write the screenshot " + a.text);
-#else
-        warn("screenshots are unavailable in this build; " + a.text + " not written");
-#endif
-        return true;
-    }
-    if (a.verb == "dump") {
-        WriteStateDump(*app_, a.text);
-        return true;
-    }
-    if (a.verb == "quit") {
-        app_->Quit();
-        End(kRunDone);
-        return false;
-    }
-    if (a.verb == "background") {  // as a phone sends the app away: it saves, and may be killed there
-        platform_.QueueBackground();
-        return Frame();
-    }
-    warn("unknown action " + a.verb);
+    if (const VerbEntry* entry = FindVerb(a.verb)) return entry->act(*this, a);
+    Warn(a, "unknown action " + a.verb);
     return true;
+}
+
+bool RunnerActions::Click(Runner& r, const ScriptAction& a) {
+    engine::Scene* scene = r.app_->CurrentScene();
+    engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
+    if (!object) {
+        r.Warn(a, "no active object named " + a.text);
+        return true;
+    }
+    engine::Vec2 centre = engine::CanvasCentre(*object);
+    return r.Tap(centre.x, centre.y);
+}
+
+bool RunnerActions::Slide(Runner& r, const ScriptAction& a) {
+    // An active object first; a slider on a closed panel still takes the value.
+    engine::Scene* scene = r.app_->CurrentScene();
+    engine::SceneObject* object = scene ? scene->Find(a.text) : nullptr;
+    if (!object && scene)
+        engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
+            if (!object && o.Name() == a.text) object = &o;
+        });
+    auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
+    if (!slider) {
+        r.Warn(a, "no active slider named " + a.text);
+        return true;
+    }
+    float v = static_cast<float>(a.number);
+    // The handler fires even when the slider already stands at the value.
+    if (slider->Value() == v) slider->SetValueWithoutNotify(v == slider->minValue ? slider->maxValue : slider->minValue);
+    slider->SetValue(v);
+    return true;
+}
+
+bool RunnerActions::Until(Runner& r, const ScriptAction& a) {
+    double deadline = r.app_->GetClock().Time() + a.number;
+    while (true) {
+        for (; r.untilCursor_ < r.history_.size(); ++r.untilCursor_) {
+            if (r.history_[r.untilCursor_].find(a.text) != std::string::npos) {
+                ++r.untilCursor_;
+                return true;
+            }
+        }
+        if (r.app_->GetClock().Time() >= deadline - 1e-9) {
+            r.Warn(a, "until \"" + a.text + "\" failed");
+            r.End(kRunUntilFailed);
+            return false;
+        }
+        if (!r.Frame()) return false;
+    }
+}
+
+bool RunnerActions::UntilReady(Runner& r, const ScriptAction& a) {
+    double deadline = r.app_->GetClock().Time() + a.number;
+    while (true) {
+        auto* dialogue = game::DialogueManager::Find(r.app_->CurrentScene());
+        if (dialogue && dialogue->WaitingForPlayer()) return true;
+        if (r.app_->GetClock().Time() >= deadline - 1e-9) {
+            r.Warn(a, "until-ready failed");
+            r.End(kRunUntilFailed);
+            return false;
+        }
+        if (!r.Frame()) return false;
+    }
+}
+
+bool RunnerActions::Shot(Runner& r, const ScriptAction& a) {
+#ifdef BOMNAL_HAS_SCREENSHOT
+    engine::Scene* scene = r.app_->CurrentScene();
+    if (!scene || !engine::SaveScreenshot(*scene, a.text)) r.Warn(a, "cannot write the screenshot " + a.text);
+#else
+    r.Warn(a, "screenshots are unavailable in this build; " + a.text + " not written");
+#endif
+    return true;
+}
+
+bool RunnerActions::Dump(Runner& r, const ScriptAction& a) {
+    WriteStateDump(*r.app_, a.text);
+    return true;
+}
+
+bool RunnerActions::Quit(Runner& r, const ScriptAction&) {
+    r.app_->Quit();
+    r.End(kRunDone);
+    return false;
 }
 
 int Runner::Finish() {

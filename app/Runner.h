@@ -19,6 +19,7 @@
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -60,6 +61,8 @@ struct RunOptions {
     double phone = 0;  // with autoplay, the chance per waiting line to open and close the ability phone
 };
 
+struct RunnerActions;
+
 struct ScriptAction {
     int line = 0;
     std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump background quit
@@ -100,7 +103,12 @@ public:
     const RunOptions& Options() const { return options_; }
 
 private:
+    friend struct RunnerActions;  // the script verbs, one table entry each (Runner.cpp)
+
     void End(int status);
+    void Warn(const ScriptAction& action, const std::string& what);
+    // Queues platform input, marks it queued (autoplay stands back) and runs a frame.
+    bool Queue(const std::function<void()>& input);
     void OnLog(const std::string& message);
     bool RunFor(double seconds);
     bool Tap(float x, float y);

@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Screenshot.h"
 
 using namespace engine;
@@ -70,26 +74,75 @@ void BM_RenderFrameShownLine(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameShownLine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The line being typed: one more letter each frame, so the text is laid out and
-// rendered again every frame.
-void BM_RenderFrameTyping(benchmark::State& state) {
-    Stage& s = TheStage();
-    std::u32string letters;
-    for (size_t i = 0; kLine[i];) {
-        unsigned char c = static_cast<unsigned char>(kLine[i]);
-        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        letters.push_back(static_cast<char32_t>(i));
-        i += n;
+// The character starts of a UTF-8 text, and its end.
+std::vector<size_t> CharacterEnds(const std::string& text) {
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < text.size();) {
+        i += std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        ends.push_back(i);
     }
-    size_t k = 1;
-    for (auto _ : state) {
-        size_t end = k < letters.size() ? static_cast<size_t>(letters[k]) : std::char_traits<char>::length(kLine);
-        s.line->SetText(std::string(kLine, end));
-        benchmark::DoNotOptimize(RenderOffscreen(*s.app->CurrentScene()));
-        k = k % letters.size() + 1;
-    }
+    return ends;
 }
+
+// A line being typed as the game types it: laid out once as the whole sentence, one
+// more letter shown each frame.
+void TypeFrames(benchmark::State& state, const std::string& sentence) {
+    Stage& s = TheStage();
+    std::vector<size_t> ends = CharacterEnds(sentence);
+    size_t k = 0;
+    for (auto _ : state) {
+        if (k == 0) {
+            s.line->SetText("");
+            s.line->SetTypingTarget(sentence);
+        }
+        s.line->SetText(sentence.substr(0, ends[k]));
+        benchmark::DoNotOptimize(RenderOffscreen(*s.app->CurrentScene()));
+        k = (k + 1) % ends.size();
+    }
+    s.line->SetText(kLine);
+}
+
+// 250 different syllables without a space: every glyph is new to the line.
+std::string DistinctSyllables(size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) {
+        char32_t c = 0xAC00 + static_cast<char32_t>((i * 37) % 11172);
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+void BM_RenderFrameTyping(benchmark::State& state) { TypeFrames(state, kLine); }
 BENCHMARK(BM_RenderFrameTyping)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Target: at most 4 ms a frame.
+void BM_RenderFrameTypingLongLine(benchmark::State& state) { TypeFrames(state, DistinctSyllables(250)); }
+BENCHMARK(BM_RenderFrameTypingLongLine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first frame of a new long line: laid out and painted whole (glyph images cached).
+void BM_RenderFrameNewLongLine(benchmark::State& state) {
+    Stage& s = TheStage();
+    const std::string lines[2] = {DistinctSyllables(250), DistinctSyllables(251)};
+    size_t k = 0;
+    for (auto _ : state) {
+        s.line->SetText(lines[k]);
+        benchmark::DoNotOptimize(RenderOffscreen(*s.app->CurrentScene()));
+        k ^= 1;
+    }
+    s.line->SetText(kLine);
+}
+BENCHMARK(BM_RenderFrameNewLongLine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Laying out the long line in the text box's width, its glyphs measured before.
+// Target: at most 1 ms.
+void BM_LayOutDistinctSyllables(benchmark::State& state) {
+    TheStage();  // fonts from the content folder
+    std::vector<TextRun> runs{{DistinctSyllables(250), {1, 1, 1, 1}}};
+    for (auto _ : state) benchmark::DoNotOptimize(LayOutText(runs, 1640, 44, false, 1.25f, TextAlign::Left));
+}
+BENCHMARK(BM_LayOutDistinctSyllables)->Unit(benchmark::kMicrosecond);
 
 // Deciding whether anything changed (what an idle frame costs).
 void BM_IdleFrameDigest(benchmark::State& state) {

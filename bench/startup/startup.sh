@@ -13,39 +13,19 @@ bin=${1:-build-rel/bomnal}
 runs=${2:-5}
 settle=4     # seconds after the first glyph before memory and threads are read (all on stage)
 idle=5       # seconds of idle CPU sampled once the line is typed
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh installs it)"; exit 1; }
-
 work=$(mktemp -d)
-display=""
-for n in $(seq 140 199); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=bench/startup/workload.sh
+. bench/startup/workload.sh
+start_xvfb
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
-export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # The floor program, built beside the results.
 cc -O2 bench/startup/floor.c -o "$work/floor" $(pkg-config --cflags --libs sdl2 SDL2_ttf)
 
-# The workload as content: the bundled game with one scenario of its own to start at.
-mkdir -p "$work/content"
-for f in content/*; do ln -s "$PWD/$f" "$work/content/"; done
-rm "$work/content/4_Scenario"
-mkdir "$work/content/4_Scenario"
-for f in content/4_Scenario/*; do ln -s "$PWD/$f" "$work/content/4_Scenario/"; done
 # The first line shows over an instant background; auto mode then draws the heroine
 # and types a second line, so memory is read with all of it on stage.
-printf '%s\n' ',,배경출력(classroom/0)' '김지유,오늘부터 같은 반이네! 앞으로 잘 부탁해.,' ',,캐릭터출력(지유/0/1)' \
-  '김지유,모르는 게 있으면 뭐든 물어봐. 학교 안내도 해 줄게.,' >"$work/content/4_Scenario/BenchLine.txt"
-seed_data() {
-  mkdir -p "$1"
-  cat >"$1/preferences.json" <<JSON
-{"NowScene": {"type": "string", "value": "BenchLine"}, "TextSpeed": {"type": "float", "value": 0.033},
- "TextSliderValue": {"type": "float", "value": 0.34}, "TextMode": {"type": "int", "value": ${BENCH_TEXT_MODE:-1}}}
-JSON
-}
+make_content ',,배경출력(classroom/0)' '김지유,오늘부터 같은 반이네! 앞으로 잘 부탁해.,' ',,캐릭터출력(지유/0/1)' \
+  '김지유,모르는 게 있으면 뭐든 물어봐. 학교 안내도 해 줄게.,'
 
 ticks=$(getconf CLK_TCK)
 # One run: start, wait for the stamps, read memory and threads, sample idle CPU.
@@ -79,7 +59,7 @@ measure() {
 : >"$work/bomnal.txt"
 for run in $(seq "$runs"); do
   SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 measure "$work/f.out" "$work/floor" content/Fonts/NanumGothic.ttf >>"$work/floor.txt"
-  seed_data "$work/data$run"
+  seed_data "$work/data$run" 0.033 "${BENCH_TEXT_MODE:-1}"
   # shellcheck disable=SC2086
   BOMNAL_PROBE_TEXT=DialogueText measure "$work/b.out" "$bin" play --content "$work/content" \
     --data "$work/data$run" --window 1920x1080 --scene 02_GameScene ${BOMNAL_PLAY_ARGS:-} >>"$work/bomnal.txt"

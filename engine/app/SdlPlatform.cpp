@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
@@ -249,9 +250,12 @@ void SdlPlatform::PollInput(InputState& input, bool& quit) {
     // Wait for this frame's turn; an event ends the wait early.
     double interval = idleFrames_ >= kIdleFramesBeforeNap ? std::max(interval_, kNapInterval) : interval_;
     double now = RealTime();
-    if (now < nextFrame_) {
-        int ms = static_cast<int>((nextFrame_ - now) * 1000.0);
-        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    // Never before the frame's time (input aside): a wait cut to whole milliseconds woke
+    // up to 1 ms early, and the short frames made a two-frame wait take three.
+    while (now < nextFrame_) {
+        int ms = std::max(1, static_cast<int>(std::ceil((nextFrame_ - now) * 1000.0)));
+        if (SDL_WaitEventTimeout(nullptr, ms) == 1) break;
+        now = RealTime();
     }
     now = RealTime();
     nextFrame_ = std::max(nextFrame_ + interval, now);

@@ -1,5 +1,6 @@
 #include "engine/assets/MediaInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -25,34 +26,50 @@ std::optional<double> Plausible(double seconds) {
     return seconds;
 }
 
-std::vector<uint8_t> ReadAll(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+constexpr uint64_t kHeadBytes = 64 * 1024;
+// An Ogg page holds at most 27 + 255 header bytes and 255 × 255 body bytes.
+constexpr uint64_t kLargestOggPage = 27 + 255 + 255 * 255;
+
+std::vector<uint8_t> ReadRange(std::ifstream& in, uint64_t offset, uint64_t count) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(count));
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
 }
 
-std::optional<double> OggLength(const uint8_t* d, size_t n) {
-    // Sample rate from the Vorbis identification header, sample count from the granule
-    // position of the last page that ends a packet.
-    uint32_t rate = 0;
-    for (size_t i = 0; i + 16 <= n && i < 4096; ++i) {
-        if (d[i] == 1 && std::memcmp(d + i + 1, "vorbis", 6) == 0) {
-            rate = Le32(d + i + 12);
-            break;
-        }
-    }
-    if (rate == 0 || n < 14) return std::nullopt;
+// The sample rate from the Vorbis identification header near the start.
+uint32_t VorbisRate(const uint8_t* d, size_t n) {
+    for (size_t i = 0; i + 16 <= n && i < 4096; ++i)
+        if (d[i] == 1 && std::memcmp(d + i + 1, "vorbis", 6) == 0) return Le32(d + i + 12);
+    return 0;
+}
+
+// The granule position (samples so far) of the last page in [d, d + n) that ends a packet.
+std::optional<uint64_t> LastGranule(const uint8_t* d, size_t n) {
+    if (n < 14) return std::nullopt;
     for (size_t i = n - 14;; --i) {
         if (std::memcmp(d + i, "OggS", 4) == 0) {
             uint64_t granule = Le64(d + i + 6);
             // All ones: no packet ends on this page; look further back.
-            if (granule != ~uint64_t{0}) return Plausible(static_cast<double>(granule) / rate);
+            if (granule != ~uint64_t{0}) return granule;
         }
         if (i == 0) break;
     }
     return std::nullopt;
 }
 
-std::optional<double> WavLength(const uint8_t* d, size_t n) {
+std::optional<double> OggLength(const uint8_t* head, size_t headSize, const uint8_t* tail, size_t tailSize) {
+    uint32_t rate = VorbisRate(head, headSize);
+    if (rate == 0) return std::nullopt;
+    auto granule = LastGranule(tail, tailSize);
+    if (!granule) return std::nullopt;
+    return Plausible(static_cast<double>(*granule) / rate);
+}
+
+// `fileSize` may exceed the `n` bytes at hand: the data chunk's bytes need not be read.
+std::optional<double> WavLength(const uint8_t* d, size_t n, uint64_t fileSize) {
     uint32_t byteRate = 0;
     // 64 bits: a chunk size near 2^32 must not wrap the step to zero.
     uint64_t pos = 12;
@@ -63,7 +80,7 @@ std::optional<double> WavLength(const uint8_t* d, size_t n) {
             byteRate = Le32(d + body + 8);
         } else if (std::memcmp(d + pos, "data", 4) == 0) {
             if (byteRate == 0) return std::nullopt;
-            uint64_t available = n - body;
+            uint64_t available = fileSize > body ? fileSize - body : 0;
             return Plausible(static_cast<double>(size < available ? size : available) / byteRate);
         }
         pos = body + size + (size & 1);
@@ -97,16 +114,38 @@ ClipKind ClipKindOf(const uint8_t* d, size_t n) {
 
 std::optional<double> ClipLengthOf(const uint8_t* d, size_t n) {
     switch (ClipKindOf(d, n)) {
-        case ClipKind::Ogg: return OggLength(d, n);
-        case ClipKind::Wav: return WavLength(d, n);
+        case ClipKind::Ogg: return OggLength(d, n, d, n);
+        case ClipKind::Wav: return WavLength(d, n, n);
         default: return std::nullopt;
     }
 }
 
 std::optional<double> ReadClipLength(const std::string& file, ClipKind* kind) {
-    auto d = ReadAll(file);
-    if (kind) *kind = ClipKindOf(d.data(), d.size());
-    return ClipLengthOf(d.data(), d.size());
+    if (kind) *kind = ClipKind::NotAClip;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    uint64_t size = static_cast<uint64_t>(in.tellg());
+    // Only the headers and, for Ogg, the last page are read: the length of every clip of a
+    // long run is asked for, and reading whole files dominated headless play.
+    auto head = ReadRange(in, 0, std::min<uint64_t>(size, kHeadBytes));
+    ClipKind found = ClipKindOf(head.data(), head.size());
+    if (kind) *kind = found;
+    if (found == ClipKind::Ogg) {
+        uint64_t tailBytes = std::min<uint64_t>(size, kLargestOggPage);
+        auto tail = ReadRange(in, size - tailBytes, tailBytes);
+        if (auto length = OggLength(head.data(), head.size(), tail.data(), tail.size())) return length;
+        // No page in the tail ends a packet: look through the whole file.
+        auto all = ReadRange(in, 0, size);
+        return OggLength(all.data(), all.size(), all.data(), all.size());
+    }
+    if (found == ClipKind::Wav) {
+        if (auto length = WavLength(head.data(), head.size(), size)) return length;
+        // The format or data chunk lies beyond the head (a large chunk before them).
+        if (size <= head.size()) return std::nullopt;
+        auto all = ReadRange(in, 0, size);
+        return WavLength(all.data(), all.size(), size);
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@ namespace engine {
 Vec2 CanvasCentre(const SceneObject& object) {
     float x = 0, y = 0;
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        x += o->localPosition.x;
-        y += o->localPosition.y;
+        Vec2 c = o->LocalCentre();
+        x += c.x;
+        y += c.y;
     }
     return {kCanvasWidth / 2 + x, kCanvasHeight / 2 - y};
 }

@@ -14,6 +14,9 @@ class Scene;
 
 // A node of the scene tree. Position is local: relative to the parent's centre, y up,
 // in canvas units; size is the layout size. Children are owned by their parent.
+// The pivot is the point of the object's rectangle that its position places (0..1 from
+// the left and from the bottom; the centre by default): a bubble pinned by its left
+// edge, or a list pinned by its bottom, keeps that edge in place as it is resized.
 class SceneObject : public RoutineOwner {
 public:
     SceneObject(std::string name, Scene* scene);
@@ -28,6 +31,11 @@ public:
 
     Vec3 localPosition;
     Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
+    // The centre of the rectangle relative to the parent's centre: where children start.
+    Vec2 LocalCentre() const {
+        return {localPosition.x + (0.5f - pivot.x) * size.x, localPosition.y + (0.5f - pivot.y) * size.y};
+    }
 
     SceneObject* Parent() const { return parent_; }
     Scene* GetScene() const { return scene_; }

@@ -155,7 +155,7 @@ void VerticalStack::Arrange() {
     contentHeight_ = padding;
     for (auto& child : self.Children()) {
         if (!child->ActiveSelf()) continue;
-        child->localPosition.y = y - child->size.y / 2;
+        child->localPosition.y = y - (1 - child->pivot.y) * child->size.y;
         y -= child->size.y + spacing;
         contentHeight_ += child->size.y + spacing;
     }

@@ -12,11 +12,19 @@
 
 namespace engine {
 
+// A method that buttons and sliders may call. The layout checks an argument against
+// `accepts` when it loads, so a wrong one is a load fault rather than a default at click time.
+struct BehaviourMethod {
+    // arg: the layout's argument (null when none), or for a slider the new value.
+    std::function<void(Behaviour&, const nlohmann::json& arg)> call;
+    bool takesArg = false;
+    std::function<bool(const nlohmann::json& arg)> accepts;  // null arg: always accepted
+};
+
 struct BehaviourClass {
     std::function<std::unique_ptr<Behaviour>()> create;
     std::function<Behaviour*(SceneObject&)> find;  // the object's component of this class
-    // arg: the layout's argument, or for a slider the new value.
-    std::map<std::string, std::function<void(Behaviour&, const nlohmann::json& arg)>> methods;
+    std::map<std::string, BehaviourMethod> methods;
 };
 
 class BehaviourRegistry {
@@ -33,21 +41,30 @@ public:
         cls_.find = [](SceneObject& o) -> Behaviour* { return o.template GetComponent<T>(); };
     }
     RegisterClass& Method(const std::string& name, void (T::*m)()) {
-        cls_.methods[name] = [m](Behaviour& b, const nlohmann::json&) { (static_cast<T&>(b).*m)(); };
+        BehaviourMethod& method = cls_.methods[name];
+        method.call = [m](Behaviour& b, const nlohmann::json&) { (static_cast<T&>(b).*m)(); };
+        method.accepts = [](const nlohmann::json& arg) { return arg.is_null(); };
         return *this;
     }
     template <class Arg>
     RegisterClass& Method(const std::string& name, void (T::*m)(Arg)) {
         using Plain = std::decay_t<Arg>;
-        cls_.methods[name] = [m](Behaviour& b, const nlohmann::json& arg) {
+        BehaviourMethod& method = cls_.methods[name];
+        method.takesArg = true;
+        // A missing argument is the type's default value.
+        method.call = [m](Behaviour& b, const nlohmann::json& arg) {
             Plain value{};
-            if (!arg.is_null()) {
-                try {
-                    value = arg.get<Plain>();
-                } catch (const nlohmann::json::exception&) {
-                }
-            }
+            if (!arg.is_null()) value = arg.get<Plain>();
             (static_cast<T&>(b).*m)(value);
+        };
+        method.accepts = [](const nlohmann::json& arg) {
+            if (arg.is_null()) return true;
+            try {
+                (void)arg.get<Plain>();
+                return true;
+            } catch (const nlohmann::json::exception&) {
+                return false;
+            }
         };
         return *this;
     }

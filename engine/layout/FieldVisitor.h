@@ -40,9 +40,18 @@ public:
         if (Binding() && object && !component) MissingComponent(name, object);
     }
 
+    // A reference the behaviour cannot work without: a layout that leaves it out, or
+    // gives an empty path, fails to load instead of leaving a null to check at use.
+    template <class T>
+    void Required(const char* name, T*& ref) {
+        Ref(name, ref);
+        if (!ref) MissingRequired(name);
+    }
+
 protected:
     virtual bool Binding() const = 0;
     virtual void MissingComponent(const char* name, SceneObject* object) {}
+    virtual void MissingRequired(const char* name) {}  // binding: a fault; a dump: nothing
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/layout/Layout.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioChannel.h"
@@ -61,6 +65,152 @@ Sprite SpriteOf(const std::string& path) {
     return s;
 }
 
+// ---------------------------------------------------------------- the strict check
+// Everything a layout says is checked when it loads, templates included, so a typing
+// slip is a load fault naming the object and key instead of a silently ignored line.
+
+using Keys = std::initializer_list<const char*>;
+// A key the builder reads (Fill, Components, ReadTextLabel) goes into its list here too.
+const Keys kObjectKeys = {"name",  "active", "pos",   "pivot", "size",  "image",      "text",    "button",
+                          "slider", "group", "animator", "audio", "mask", "stack", "behaviours", "children"};
+const Keys kImageKeys = {"sprite", "color", "enabled", "preserveAspect", "raycast", "box"};
+const Keys kTextKeys = {"text", "fontSize", "bold", "color", "align", "verticalAlign", "lineSpacing", "enabled"};
+const Keys kButtonKeys = {"interactable", "pressedSprite", "disabledColor", "onClick"};
+const Keys kSliderKeys = {"min", "max", "value", "interactable", "onValueChanged"};
+const Keys kGroupKeys = {"alpha", "interactable"};
+const Keys kAnimatorKeys = {"states", "transitions", "initial"};
+const Keys kStateKeys = {"name", "length", "loop", "next", "frames"};
+const Keys kTransitionKeys = {"from", "to", "bool", "value", "trigger"};
+const Keys kAudioKeys = {"clip", "loop", "volume"};
+const Keys kStackKeys = {"spacing", "padding"};
+const Keys kBehaviourKeys = {"class", "fields"};
+const Keys kCallKeys = {"target", "method", "arg"};
+
+void KnownKeys(const json& entry, Keys keys, const std::string& where) {
+    if (!entry.is_object()) throw LayoutError{where + " is not a JSON object"};
+    for (auto& [key, value] : entry.items())
+        if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+            throw LayoutError{where + ": unknown key \"" + key + "\""};
+}
+
+// The names a class's Fields() declares, read once per class from a throwaway instance.
+class FieldNames : public FieldVisitor {
+public:
+    std::set<std::string> names;
+    std::vector<std::string> required;
+    void Field(const char* n, int&) override { names.insert(n); }
+    void Field(const char* n, float&) override { names.insert(n); }
+    void Field(const char* n, bool&) override { names.insert(n); }
+    void Field(const char* n, std::string&) override { names.insert(n); }
+    void Field(const char* n, std::vector<std::string>&) override { names.insert(n); }
+    void Field(const char* n, std::vector<int>&) override { names.insert(n); }
+    void Field(const char* n, std::vector<float>&) override { names.insert(n); }
+    void Field(const char* n, Sprite&) override { names.insert(n); }
+    void Field(const char* n, std::vector<Sprite>&) override { names.insert(n); }
+    void Field(const char* n, Clip&) override { names.insert(n); }
+    void Field(const char* n, std::vector<Clip>&) override { names.insert(n); }
+    void Ref(const char* n, SceneObject*&) override { names.insert(n); }
+    void Ref(const char* n, std::vector<SceneObject*>&) override { names.insert(n); }
+
+protected:
+    bool Binding() const override { return false; }
+    void MissingRequired(const char* n) override { required.push_back(n); }
+};
+
+const FieldNames& DeclaredFields(const std::string& cls, const BehaviourClass& bc) {
+    static std::map<std::string, FieldNames> cache;
+    auto it = cache.find(cls);
+    if (it != cache.end()) return it->second;
+    FieldNames visitor;
+    bc.create()->Fields(visitor);
+    return cache.emplace(cls, std::move(visitor)).first->second;
+}
+
+void CheckBehaviour(const json& entry, const std::string& where) {
+    KnownKeys(entry, kBehaviourKeys, where + " behaviour");
+    std::string cls = Str(entry, "class");
+    const BehaviourClass* bc = BehaviourRegistry::Find(cls);
+    if (!bc) throw LayoutError{"unknown behaviour class \"" + cls + "\" on " + where};
+    static const json none = json::object();
+    auto it = entry.find("fields");
+    const json& fields = it == entry.end() ? none : *it;
+    if (!fields.is_object()) throw LayoutError{where + " " + cls + ": fields is not a JSON object"};
+    const FieldNames& declared = DeclaredFields(cls, *bc);
+    for (auto& [key, value] : fields.items())
+        if (!declared.names.count(key)) throw LayoutError{where + ": " + cls + " has no field \"" + key + "\""};
+    for (const std::string& key : declared.required) {
+        auto given = fields.find(key);
+        if (given == fields.end() || (given->is_string() && given->get<std::string>().empty()))
+            throw LayoutError{where + ": " + cls + " needs the field \"" + key + "\" (an object path)"};
+    }
+}
+
+// A button passes its call's "arg"; a slider passes its new value instead.
+void CheckCalls(const json& calls, bool slider, const std::string& where) {
+    for (auto& call : calls.is_array() ? calls : json::array({calls})) {
+        KnownKeys(call, kCallKeys, where + " handler");
+        std::string method = Str(call, "method");
+        auto dot = method.find('.');
+        std::string cls = method.substr(0, dot);
+        const BehaviourClass* bc = BehaviourRegistry::Find(cls);
+        if (!bc) throw LayoutError{"unknown behaviour class \"" + cls + "\" in a handler of " + where};
+        auto m = bc->methods.find(dot == std::string::npos ? "" : method.substr(dot + 1));
+        if (m == bc->methods.end()) throw LayoutError{"unknown method \"" + method + "\" in a handler of " + where};
+        const json arg = call.contains("arg") ? call["arg"] : json();
+        if (slider && !arg.is_null()) throw LayoutError{where + ": " + method + " gets the slider's value, not an arg"};
+        if (slider && m->second.takesArg && !m->second.accepts(json(0.5f)))
+            throw LayoutError{where + ": " + method + " cannot take the slider's value"};
+        if (!slider && !m->second.accepts(arg))
+            throw LayoutError{where + ": " + method + (m->second.takesArg ? " cannot take the arg " : " takes no arg, given ") +
+                              arg.dump()};
+    }
+}
+
+void CheckComponents(const json& def, const std::string& where) {
+    struct Part {
+        const char* key;
+        const Keys& keys;
+    };
+    for (const Part& part : {Part{"image", kImageKeys}, Part{"text", kTextKeys}, Part{"button", kButtonKeys},
+                             Part{"slider", kSliderKeys}, Part{"group", kGroupKeys}, Part{"animator", kAnimatorKeys},
+                             Part{"audio", kAudioKeys}, Part{"stack", kStackKeys}})
+        if (auto it = def.find(part.key); it != def.end()) KnownKeys(*it, part.keys, where + " " + part.key);
+    if (auto it = def.find("animator"); it != def.end()) {
+        for (auto& st : List(*it, "states")) KnownKeys(st, kStateKeys, where + " animator state");
+        for (auto& tr : List(*it, "transitions")) KnownKeys(tr, kTransitionKeys, where + " animator transition");
+    }
+    if (auto b = def.find("button"); b != def.end() && b->contains("onClick")) CheckCalls((*b)["onClick"], false, where);
+    if (auto sl = def.find("slider"); sl != def.end() && sl->contains("onValueChanged"))
+        CheckCalls((*sl)["onValueChanged"], true, where);
+    if (auto it = def.find("behaviours"); it != def.end()) {
+        if (!it->is_array()) throw LayoutError{where + ": behaviours is not a list"};
+        for (auto& entry : *it) CheckBehaviour(entry, where);
+    }
+}
+
+// path: the entry's object path ("Canvas/Box"), or "template T/..." inside a template.
+void CheckEntry(const json& def, const std::string& path) {
+    const std::string where = "\"" + path + "\"";
+    KnownKeys(def, kObjectKeys, where);
+    CheckComponents(def, where);
+    for (auto& child : List(def, "children")) {
+        if (!child.is_object()) throw LayoutError{where + ": a child entry is not a JSON object"};
+        CheckEntry(child, path + "/" + Str(child, "name"));
+    }
+}
+
+void CheckLayoutOrThrow(const json& layout) {
+    KnownKeys(layout, {"objects", "templates"}, "the layout");
+    for (auto& def : List(layout, "objects")) {
+        if (!def.is_object()) throw LayoutError{"an object entry is not a JSON object"};
+        CheckEntry(def, Str(def, "name"));
+    }
+    if (auto t = layout.find("templates"); t != layout.end() && t->is_object())
+        for (auto& [name, def] : t->items()) CheckEntry(def, "template " + name);
+}
+
+// ---------------------------------------------------------------- building
+
 class Builder {
 public:
     Builder(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
@@ -107,8 +257,8 @@ SceneObject* Builder::Resolve(const std::string& path, SceneObject* base, const 
 
 class BindVisitor : public FieldVisitor {
 public:
-    BindVisitor(Builder& b, const json& fields, SceneObject* base, std::string cls)
-        : b_(b), fields_(fields), base_(base), cls_(std::move(cls)) {}
+    BindVisitor(Builder& b, const json& fields, SceneObject* base, std::string cls, const SceneObject& owner)
+        : b_(b), fields_(fields), base_(base), cls_(std::move(cls)), owner_(owner) {}
 
     template <class T>
     void Plain(const char* name, T& value) {
@@ -175,14 +325,19 @@ protected:
     void MissingComponent(const char* n, SceneObject* o) override {
         throw LayoutError{"field " + cls_ + "." + n + ": object \"" + o->Path() + "\" lacks the component"};
     }
+    void MissingRequired(const char* n) override {
+        throw LayoutError{"\"" + owner_.Path() + "\": " + cls_ + " needs the field \"" + n + "\" (an object path)"};
+    }
 
 private:
     Builder& b_;
     const json& fields_;
     SceneObject* base_;
     std::string cls_;
+    const SceneObject& owner_;
 };
 
+// The keys read here are the ones the strict check knows (kImageKeys and the others).
 void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
     if (auto it = def.find("image"); it != def.end()) {
         auto* img = o.AddComponent<Image>();
@@ -277,13 +432,15 @@ void Builder::Fill(SceneObject& o, const json& def, SceneObject* base) {
         o.localPosition = {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : 0.0f};
     if (auto it = def.find("size"); it != def.end() && it->is_array() && it->size() == 2)
         o.size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = def.find("pivot"); it != def.end() && it->is_array() && it->size() == 2)
+        o.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     Components(o, def, base);
     for (auto& child : List(def, "children")) Build(child, o, base);
 }
 
 void Builder::Finish() {
     for (auto& bind : binds_) {
-        BindVisitor v(*this, bind.fields, bind.base, bind.className);
+        BindVisitor v(*this, bind.fields, bind.base, bind.className, *bind.behaviour->ObjectPtr());
         bind.behaviour->Fields(v);
     }
     for (auto& h : handlers_) {
@@ -302,7 +459,7 @@ void Builder::Finish() {
                 throw LayoutError{"handler target of \"" + h.object->Path() + "\" carries no " + cls};
             Weak<SceneObject> weak = target->WeakSelf();
             auto find = bc->find;
-            auto fn = m->second;
+            auto fn = m->second.call;
             json arg = call.contains("arg") ? call["arg"] : json();
             if (h.slider) {
                 h.object->GetComponent<Slider>()->AddListener([weak, find, fn](float v) {
@@ -321,6 +478,15 @@ void Builder::Finish() {
 }
 
 }  // namespace
+
+std::optional<std::string> CheckLayout(const json& layout) {
+    try {
+        CheckLayoutOrThrow(layout);
+    } catch (const LayoutError& e) {
+        return e.message;
+    }
+    return std::nullopt;
+}
 
 void ReadTextLabel(const json& def, TextLabel& t) {
     t.SetText(Str(def, "text"));
@@ -351,6 +517,7 @@ std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int bu
         const json& templates = t != parsed->end() && t->is_object() ? *t : noTemplates;
         for (auto& [name, def] : templates.items())
             scene->AddTemplate(name, std::make_shared<TemplateDef>(TemplateDef{name, file, def}));
+        CheckLayoutOrThrow(*parsed);
         Builder builder(*scene, file);
         for (auto& def : List(*parsed, "objects")) builder.Build(def, scene->Root(), nullptr);
         builder.Finish();

@@ -11,6 +11,7 @@
 // template, "./a/b" starts at the template's instance.
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -25,9 +26,13 @@ struct TemplateDef {
 };
 
 // Builds the scene from its layout text; logs "layout <file>: <fault>" and returns
-// null on malformed JSON, an unknown behaviour class or a dangling object path.
+// null on malformed JSON, a fault CheckLayout finds or a dangling object path.
 std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int buildIndex,
                                             const std::string& file, const std::string& text);
+// What a layout says, checked without building it: every key known, every behaviour
+// class and field declared, every handler's method and argument right, every required
+// reference given. The first fault, naming the object path and key, or none.
+std::optional<std::string> CheckLayout(const nlohmann::json& layout);
 // A layout's "text" widget: text, fontSize, bold, color, align (left, center, right),
 // verticalAlign (top, middle, bottom: where the lines sit in the label's height),
 // lineSpacing, enabled.

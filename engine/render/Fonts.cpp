@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +40,7 @@ struct Face {
     TTF_Font* fonts[2] = {nullptr, nullptr};
     int ascent[2] = {0, 0};
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<uint64_t, int> kerning;  // by (previous << 32 | next)
 };
 
 std::map<std::pair<int, bool>, std::unique_ptr<Face>>& Open() {
@@ -50,6 +53,23 @@ std::set<std::string>& Told() {  // files already reported: one message each
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+// Whole font files in memory, shared by every size: FreeType then reads glyphs and
+// kerning without a file seek per lookup.
+std::map<std::string, std::string>& Files() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
+TTF_Font* OpenFromMemory(const std::string& file, int size) {
+    std::string& data = Files()[file];
+    if (data.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
 
 bool HasInk(SDL_Surface* s) {
     SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -86,7 +106,7 @@ bool Draws(TTF_Font* font) {
 TTF_Font* OpenFirst(std::initializer_list<const char*> names, int size) {
     for (const char* name : names) {
         std::string file = ResourceLoader::Root() + "/" + name;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        TTF_Font* font = OpenFromMemory(file, size);
         if (font && Draws(font)) return font;
         if (font) TTF_CloseFont(font);
         if (Told().insert(file).second)
@@ -143,8 +163,14 @@ float Fonts::Advance(char32_t c, char32_t previous, int size, bool bold) {
     Glyph& g = GlyphOf(*face, c, size);
     int advance = g.advance;
     if (previous && g.face >= 0) {
-        Glyph& p = GlyphOf(*face, previous, size);
-        if (p.face == g.face) advance += TTF_GetFontKerningSizeGlyphs32(face->fonts[g.face], previous, c);
+        uint64_t pair = (static_cast<uint64_t>(previous) << 32) | c;
+        auto it = face->kerning.find(pair);
+        if (it == face->kerning.end()) {
+            Glyph& p = GlyphOf(*face, previous, size);
+            int k = p.face == g.face ? TTF_GetFontKerningSizeGlyphs32(face->fonts[g.face], previous, c) : 0;
+            it = face->kerning.emplace(pair, k).first;
+        }
+        advance += it->second;
     }
     return static_cast<float>(advance);
 }
@@ -231,6 +257,7 @@ void Fonts::InstallMeasurer() {
 
 void Fonts::CloseAll() {
     Open().clear();
+    Files().clear();
     Told().clear();
     if (TTF_WasInit()) TTF_Quit();
 }

@@ -51,7 +51,8 @@ struct Walker {
             else if (type == typeid(Slider)) slider = slider ? slider : static_cast<const Slider*>(c.get());
             else if (type == typeid(Button)) button = button ? button : static_cast<const Button*>(c.get());
         }
-        Vec2 centre{parentCentre.x + o.localPosition.x + shiftX, parentCentre.y - o.localPosition.y};
+        Vec2 local = o.LocalCentre();
+        Vec2 centre{parentCentre.x + local.x + shiftX, parentCentre.y - local.y};
         if (g) alpha *= g->alpha;
         if (alpha <= 0) return;  // nothing below a transparent group shows
         Rect rect{centre.x - o.size.x / 2, centre.y - o.size.y / 2, o.size.x, o.size.y};

@@ -26,16 +26,19 @@ public:
     std::vector<LaidOutLine> Run() {
         // The runs become one plain string; each letter remembers its run and its
         // advance, measured once: every width below is a difference of two sums.
-        float pos = 0;
+        float pos = 0, paragraph = 0;
+        size_t breaks = 0;
         char32_t previous = 0;
-        for (size_t r = 0; r < runs_.size(); ++r) {
+        for (size_t r = 0; r < runs_.size() && !truncated_; ++r) {
             const std::string& t = runs_[r].text;
-            for (size_t i = 0; i < t.size();) {
+            for (size_t i = 0; i < t.size() && !truncated_;) {
                 size_t len = std::min(Utf8Length(static_cast<unsigned char>(t[i])), t.size() - i);
                 char32_t code = DecodeUtf8(t, i, len);
                 if (code == '\n') {
                     cells_.push_back({plain_.size() + i, len, static_cast<uint32_t>(r), code, 0, pos});
                     previous = 0;
+                    ++breaks;
+                    paragraph = pos;
                 } else {
                     float advance = Fonts::Advance(code, previous, size_, bold_);
                     float plain = previous ? Fonts::Advance(code, 0, size_, bold_) : advance;
@@ -44,6 +47,11 @@ public:
                     previous = code;
                 }
                 i += len;
+                // Text well past the last line that can show changes none of the lines
+                // that do: a huge text costs no more than a box full.
+                if (maxLines_ > 0 && maxWidth_ > 0 &&
+                    breaks + static_cast<size_t>((pos - paragraph) / maxWidth_) > maxLines_ + 1)
+                    truncated_ = true;
             }
             plain_ += runs_[r].text;
         }
@@ -58,8 +66,7 @@ public:
         return std::move(lines_);
     }
 
-    bool Cut() const { return stop_; }
-    size_t Characters() const { return cells_.size(); }
+    bool Cut() const { return stop_ || truncated_; }
 
 private:
     bool IsSpace(size_t i) const { return cells_[i].code == ' ' || cells_[i].code == '\t' || cells_[i].code == '\r'; }
@@ -134,6 +141,7 @@ private:
     std::vector<Cell> cells_;
     float end_ = 0;
     bool stop_ = false;
+    bool truncated_ = false;
     std::vector<LaidOutLine> lines_;
 };
 
@@ -150,7 +158,7 @@ TextBlock LayOutText(const std::vector<TextRun>& runs, float maxWidth, int fontS
     Breaker breaker(runs, maxWidth, fontSize, bold, maxLines);
     block.lines = breaker.Run();
     block.cut = breaker.Cut();
-    block.characters = breaker.Characters();
+    for (auto& run : runs) block.characters += CountCharacters(run.text);
     for (auto& line : block.lines) block.width = std::max(block.width, line.width);
     // Without a width the lines align on the box's left edge, which is then its centre.
     float box = maxWidth > 0 ? maxWidth : 0;

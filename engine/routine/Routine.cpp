@@ -64,6 +64,12 @@ void Seconds::await_suspend(Routine::Handle h) const {
     scheduler.Suspend(h.promise().task, WaitKind::Seconds, scheduler.Time() + static_cast<double>(t));
 }
 
+bool Until::await_ready() const noexcept { return Scheduler::Current().Due(time); }
+
+void Until::await_suspend(Routine::Handle h) const {
+    Scheduler::Current().Suspend(h.promise().task, WaitKind::Seconds, time);
+}
+
 RoutineOwner::~RoutineOwner() { Scheduler::Current().StopAll(this); }
 
 RoutineHandle RoutineOwner::StartRoutine(Routine routine) {

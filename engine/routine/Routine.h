@@ -17,7 +17,8 @@ struct RoutineStatus {
     Task* task = nullptr;
 };
 
-class Routine {
+// [[nodiscard]]: a routine made and dropped never runs, so dropping one is a mistake.
+class [[nodiscard]] Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
@@ -64,6 +65,16 @@ private:
     Handle handle_;
 };
 
+// g++ 12 destroys the captures of a lambda written inside a co_await operand twice
+// (`co_await C_TimedLoop(t, [w](float f) {...})` releases `w` twice; RoutineTest
+// reproduces it). BOMNAL_AWAIT(routine expression) builds the routine into a local
+// first and awaits that: use it wherever the awaited expression holds a capturing lambda.
+#define BOMNAL_AWAIT(...)                                 \
+    do {                                                  \
+        ::engine::Routine bomnal_awaited_ = (__VA_ARGS__); \
+        co_await std::move(bomnal_awaited_);              \
+    } while (false)
+
 // What StartRoutine returns: may be ignored, or awaited to wait for the routine's end.
 class RoutineHandle {
 public:
@@ -100,6 +111,16 @@ struct EndOfFrame {
 struct Seconds {
     float t = 0;
     bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Waits until the scheduler's clock reaches `time`, going on at once when it already
+// has: steps due at a steady rate keep that rate whatever the frame rate, several in one
+// frame when the rate is faster than the frames.
+struct Until {
+    double time = 0;
+    bool await_ready() const noexcept;
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };

@@ -137,12 +137,13 @@ int Scheduler::Count() const {
                                           [](const auto& t) { return t->handle && !t->cancelled; }));
 }
 
+bool Scheduler::Due(double wakeTime) const { return time_ + kTimeTolerance >= wakeTime; }
+
 void Scheduler::ResumeDue() {
     for (size_t i = 0; i < tasks_.size(); ++i) {
         Task* task = tasks_[i].get();
         if (!task->handle || task->running || task->cancelled || task->suspendFrame >= frame_) continue;
-        bool due = task->wait == WaitKind::NextFrame ||
-                   (task->wait == WaitKind::Seconds && time_ + kTimeTolerance >= task->wakeTime);
+        bool due = task->wait == WaitKind::NextFrame || (task->wait == WaitKind::Seconds && Due(task->wakeTime));
         if (due) Resume(task);
     }
     if (depth_ == 0) Compact();

@@ -55,6 +55,8 @@ public:
     void LinkChild(Task* parent, Task* child);
     void ChildFinished(Task* child);
     double Time() const { return time_; }
+    // Whether a wait for `wakeTime` is over at this frame's time.
+    bool Due(double wakeTime) const;
     uint64_t Frame() const { return frame_; }
 
     static Scheduler& Current();

@@ -31,9 +31,9 @@ void NextDayManager::OnCreate() {
 }
 
 void NextDayManager::Fields(engine::FieldVisitor& v) {
-    v.Ref("dialogueManager", dialogueManager);
-    v.Ref("nextScenePanel", nextScenePanel);
-    v.Ref("transitionFadeBox", transitionFadeBox);
+    v.Required("dialogueManager", dialogueManager);
+    v.Required("nextScenePanel", nextScenePanel);
+    v.Required("transitionFadeBox", transitionFadeBox);
     v.Field("b_NextButtonClick", b_NextButtonClick);
     v.Field("nextScene", nextScene);
     v.Field("savedRandomEvent", randomEventSaveFile.savedRandomEvent);
@@ -256,69 +256,65 @@ bool NextDayManager::WeekdayIsSaturday(int _day) {
     return Trim(GetYoilText(_day)).find("토요일") != std::string::npos;
 }
 
+bool NextDayManager::Placed() const {
+    if (dialogueManager && nextScenePanel && transitionFadeBox) return true;
+    // The layout requires all three, so only an instance made on demand lacks them.
+    Log("NextDayManager: the scene's layout has none; add one with its dialogueManager, nextScenePanel and transitionFadeBox");
+    return false;
+}
+
 engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
-    auto* panelGroup = nextScenePanel ? nextScenePanel->GetComponent<engine::Group>() : nullptr;
+    if (!Placed()) co_return;
+    // Held through the fades, which last a second each: the panel may be gone by then.
+    engine::Weak<engine::Group> panelGroup = nextScenePanel->GetWeak<engine::Group>();
     if (_open) {
-        if (dialogueManager) {
-            dialogueManager->b_ClickedSkip = true;
-            dialogueManager->b_commanding = true;
-        }
-        if (nextScenePanel) nextScenePanel->SetActive(true);
-        // Built before the await: g++ 12 destroys temporaries of a co_await operand twice.
-        auto fadeIn = engine::C_TimedLoop(1.0f, [panelGroup](float f) {
-            if (panelGroup) panelGroup->alpha = engine::Lerp(0, 1, f);
-        });
-        co_await std::move(fadeIn);
-        if (dialogueManager) dialogueManager->b_commanding = false;
+        dialogueManager->b_ClickedSkip = true;
+        dialogueManager->b_commanding = true;
+        nextScenePanel->SetActive(true);
+        BOMNAL_AWAIT(engine::C_TimedLoop(1.0f, [panelGroup](float f) {
+            if (engine::Group* g = panelGroup.Get()) g->alpha = engine::Lerp(0, 1, f);
+        }));
+        dialogueManager->b_commanding = false;
         co_await engine::NextFrame{};
         co_return;
     }
 
     SoundManager::GetInstance().nowFileName = "";
     SpriteManager::GetInstance().nowBackground = "";
-    if (dialogueManager) dialogueManager->b_ClickedSkip = false;
-    auto* fadeImage = transitionFadeBox ? transitionFadeBox->GetComponent<engine::Image>() : nullptr;
-    if (transitionFadeBox) transitionFadeBox->SetActive(true);
-    if (fadeImage) fadeImage->enabled = true;
+    dialogueManager->b_ClickedSkip = false;
+    engine::Weak<engine::Image> fadeImage = transitionFadeBox->GetWeak<engine::Image>();
+    transitionFadeBox->SetActive(true);
+    if (engine::Image* image = fadeImage.Get()) image->enabled = true;
     auto fade = [fadeImage](float from, float to) {
         return engine::C_TimedLoop(1.0f, [fadeImage, from, to](float f) {
-            if (fadeImage) fadeImage->color = {0, 0, 0, engine::Lerp(from, to, f)};
+            if (engine::Image* image = fadeImage.Get()) image->color = {0, 0, 0, engine::Lerp(from, to, f)};
         });
     };
-    auto toBlack = fade(0, 1);
-    co_await std::move(toBlack);
+    BOMNAL_AWAIT(fade(0, 1));
     DateController::GetInstance().UpdateDate();
-    if (panelGroup) panelGroup->alpha = 0;
-    if (nextScenePanel) nextScenePanel->SetActive(false);
+    if (engine::Group* g = panelGroup.Get()) g->alpha = 0;
+    nextScenePanel->SetActive(false);
     auto& stage = SpriteManager::GetInstance();
     stage.StartRoutine(stage.C_RemoveBackground(0, 0));
     co_await stage.StartRoutine(stage.C_DeleteAllCharancter());
-    bool loaded = false;
-    if (dialogueManager) {
-        const int loadsBefore = dialogueManager->LoadCount();
-        dialogueManager->GetDialogue(nextScene);
-        loaded = dialogueManager->LoadCount() != loadsBefore;
-    }
-    auto fromBlack = fade(1, 0);
-    co_await std::move(fromBlack);
-    if (fadeImage) fadeImage->enabled = false;
-    if (transitionFadeBox) transitionFadeBox->SetActive(false);
+    const int loadsBefore = dialogueManager->LoadCount();
+    dialogueManager->GetDialogue(nextScene);
+    const bool loaded = dialogueManager->LoadCount() != loadsBefore;
+    BOMNAL_AWAIT(fade(1, 0));
+    if (engine::Image* image = fadeImage.Get()) image->enabled = false;
+    transitionFadeBox->SetActive(false);
     if (!loaded) {
         // No scenario for the day: offer the next day instead of a blank screen. Yesterday's
         // scenario is over, so a save keeps the day's stored name and continuing offers
         // this day's panel again rather than replaying yesterday under today's date.
-        if (dialogueManager) {
-            dialogueManager->nowScenario.clear();
-            co_await dialogueManager->StartRoutine(C_OutputNextButton(true));
-        }
+        dialogueManager->nowScenario.clear();
+        co_await dialogueManager->StartRoutine(C_OutputNextButton(true));
         co_return;
     }
     newDayLoaded_ = true;
-    if (dialogueManager) {
-        dialogueManager->b_optionMode = false;
-        dialogueManager->b_readyToClick = true;
-        dialogueManager->StartRoutine(dialogueManager->C_Talk());
-    }
+    dialogueManager->b_optionMode = false;
+    dialogueManager->b_readyToClick = true;
+    dialogueManager->StartRoutine(dialogueManager->C_Talk());
     co_await engine::NextFrame{};
 }
 
@@ -352,8 +348,9 @@ engine::Routine NextDayManager::C_OnClickNextDayButton() {
 void NextDayManager::TEST() { StartRoutine(C_OutputNextButton(true)); }
 
 engine::SceneObject* NextDayManager::WaitingButton() const {
-    if (b_NextButtonClick || !nextScenePanel || !nextScenePanel->ActiveInHierarchy()) return nullptr;
-    if (dialogueManager && dialogueManager->b_commanding) return nullptr;  // still fading in
+    // Quiet: the runner asks every frame, also in scenes without a panel.
+    if (b_NextButtonClick || !nextScenePanel || !dialogueManager || !nextScenePanel->ActiveInHierarchy()) return nullptr;
+    if (dialogueManager->b_commanding) return nullptr;  // still fading in
     auto* group = nextScenePanel->GetComponent<engine::Group>();
     if (group && group->alpha < 1) return nullptr;
     engine::SceneObject* found = nullptr;

@@ -15,7 +15,7 @@ class DialogueManager;
 
 class NextDayManager : public engine::Behaviour {
 public:
-    // Scene references.
+    // Scene references, required by the layout.
     DialogueManager* dialogueManager = nullptr;
     engine::SceneObject* nextScenePanel = nullptr;
     engine::SceneObject* transitionFadeBox = nullptr;
@@ -53,9 +53,11 @@ public:
     engine::Routine C_OutputNextButton(bool _open);
     void OnClickNextDayButton();
     engine::Routine C_OnClickNextDayButton();
-    void(TEST)();
+    void(TEST)();  // parenthesised so a test framework's TEST macro cannot touch it
     // The panel's button while the panel is fully shown and waits for a tap, else null.
-    engine::SceneObject* WaitingButton() const;  // parenthesised so a test framework's TEST macro cannot touch it
+    engine::SceneObject* WaitingButton() const;
+    // Whether the layout placed this one with its references; logs the fix when not.
+    bool Placed() const;
 
     void OnCreate() override;
     void Fields(engine::FieldVisitor& v) override;

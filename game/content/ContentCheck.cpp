@@ -5,11 +5,15 @@
 #include <map>
 #include <set>
 
+#include "engine/layout/Layout.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/JsonRecord.h"
+#include "game/common/Heroines.h"
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
+#include "game/GameRegistry.h"
 #include "game/content/KeyScan.h"
+#include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
 
 namespace game {
@@ -50,7 +54,12 @@ public:
         for (fs::directory_iterator it(root_ + "/4_Scenario", ec), end; !ec && it != end; it.increment(ec))
             if (it->path().extension() == ".txt") scenarios.push_back(it->path().stem().string());
         std::sort(scenarios.begin(), scenarios.end());
-        for (auto& s : scenarios) CheckScenario(s);
+        ReadFaceCounts();
+        // Fonts are part of the content; a folder without them gets no text checks.
+        bool fonts = sentences_.UseFonts(root_);
+        for (auto& s : scenarios) CheckScenario(s, fonts);
+        sentences_.Finish();
+        CheckJumpCycles();
         std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
             return std::tie(a.file, a.line, a.message) < std::tie(b.file, b.line, b.message);
         });
@@ -94,20 +103,24 @@ private:
         }
         auto json = engine::ParseJson(*text);
         if (!json || !json->is_object()) return Fault(file, 0, "the layout is not a JSON object (cut short?)");
+        sentences_.ReadLayout(*json);
         auto objects = json->find("objects");
         if (objects == json->end() || !objects->is_array() || objects->empty())
             return Fault(file, 0, "the layout has no \"objects\"");
+        if (auto fault = engine::CheckLayout(*json)) Fault(file, 0, *fault);
     }
 
     // ------------------------------------------------------------ scenarios
 
-    void CheckScenario(const std::string& name) {
+    void CheckScenario(const std::string& name, bool measure) {
         std::string file = "4_Scenario/" + name + ".txt";
         auto text = Read(file);
         if (!text) return;
         auto lines = SplitLines(*text);
         if (lines.size() > 1 && lines.back().empty())
             Fault(file, static_cast<int>(lines.size()), "the file ends with a line break, which plays as an empty line");
+        bool shown = false;  // the player has seen something of this scenario
+        sentences_.StartFile();
         for (size_t i = 0; i < lines.size(); ++i) {
             int n = static_cast<int>(i) + 1;
             if (lines[i].empty() && i + 1 == lines.size()) continue;
@@ -117,10 +130,96 @@ private:
                 continue;
             }
             std::string command = fields.size() > 2 ? Trim(fields[2]) : "";
-            if (fields[0].empty() && fields[1].empty() && command.empty())
-                Fault(file, n, "a command-only line without a command");
+            const bool commandOnly = fields[0].empty() && fields[1].empty();
+            if (commandOnly && command.empty()) Fault(file, n, "a command-only line without a command");
             if (!command.empty()) CheckCommand(command, file, n);
+            const CommandKeyword id = ParseScriptCommand(command).id;
+            if (!commandOnly || id == CommandKeyword::PhoneMessage || id == CommandKeyword::Choice ||
+                id == CommandKeyword::Gatcha)
+                shown = true;
+            else if (!shown && id == CommandKeyword::Scenario)
+                silentJumps_[name].push_back({ParseScriptCommand(command).args[0], n});
+            if (measure)
+                for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);
         }
+    }
+
+    // Jumps taken before the player has seen a line of the scenario that makes them; a
+    // cycle of them would go round for ever, so the game cuts it.
+    struct Jump {
+        std::string target;
+        int line = 0;
+    };
+
+    // One cycle per tangle of scenarios that reach each other silently, from its first name.
+    void CheckJumpCycles() {
+        std::set<std::string> reported;
+        for (auto& [start, jumps] : silentJumps_) {
+            if (reported.count(start)) continue;
+            // Breadth first from start: the shortest way back to it, if there is one.
+            std::map<std::string, std::pair<std::string, int>> cameFrom;  // scenario -> (from, line)
+            std::vector<std::string> queue = {start};
+            std::pair<std::string, int> back;
+            bool closed = false;
+            for (size_t q = 0; q < queue.size() && !closed; ++q) {
+                auto it = silentJumps_.find(queue[q]);
+                if (it == silentJumps_.end()) continue;
+                for (const Jump& j : it->second) {
+                    if (j.target == start) {
+                        back = {queue[q], j.line};
+                        closed = true;
+                        break;
+                    }
+                    if (cameFrom.emplace(j.target, std::make_pair(queue[q], j.line)).second) queue.push_back(j.target);
+                }
+            }
+            if (!closed) continue;
+            std::vector<std::string> path = {start};
+            int firstLine = back.second;
+            for (std::string at = back.first; at != start; at = cameFrom[at].first) {
+                path.insert(path.begin() + 1, at);
+                firstLine = cameFrom[at].second;
+            }
+            std::string names;
+            for (auto& p : path) {
+                names += p + " → ";
+                reported.insert(p);
+            }
+            Fault("4_Scenario/" + start + ".txt", firstLine,
+                  "jumps go round without showing a line (the game cuts them): " + names + start);
+        }
+    }
+
+    // The face lists of the game scene's stage, by heroine code and pose; empty when the
+    // layout does not say, and then expressions are not checked.
+    void ReadFaceCounts() {
+        auto text = Read("Scenes/02_GameScene.json");
+        auto json = text ? engine::ParseJson(*text) : std::nullopt;
+        if (!json || !json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) return;
+        for (auto& object : (*json)["objects"]) {
+            if (!object.is_object() || !object.contains("behaviours") || !object["behaviours"].is_array()) continue;
+            for (auto& b : object["behaviours"]) {
+                if (!b.is_object() || b.value("class", "") != "SpriteManager" || !b.contains("fields")) continue;
+                for (const Heroine& h : kHeroines)
+                    for (const char* pose : {"front", "side"}) {
+                        std::string key = std::string(h.code) + "_expression_" + pose;
+                        auto it = b["fields"].find(key);
+                        if (it != b["fields"].end() && it->is_array()) faceCounts_[key] = static_cast<int>(it->size());
+                    }
+            }
+        }
+    }
+
+    void CheckCharacter(const std::vector<std::string>& a, const std::string& file, int line) {
+        const Heroine* heroine = HeroineOfStageName(a[0]);
+        if (!heroine) return Fault(file, line, "\"" + a[0] + "\" is not a heroine's stage name (지유, 한나, 루리)");
+        int pose = CommandInt(a[1]);
+        if (pose != 0 && pose != 1) return Fault(file, line, "pose " + a[1] + " must be 0 (front) or 1 (side)");
+        auto faces = faceCounts_.find(std::string(heroine->code) + (pose == 0 ? "_expression_front" : "_expression_side"));
+        int expression = CommandInt(a[2]);
+        if (faces != faceCounts_.end() && (expression < 0 || expression >= faces->second))
+            Fault(file, line, "expression " + a[2] + " is outside " + std::string(heroine->stageName) + "'s " +
+                                  (pose == 0 ? "front" : "side") + " faces (0 to " + std::to_string(faces->second - 1) + ")");
     }
 
     void CheckCommand(const std::string& text, const std::string& file, int line) {
@@ -133,7 +232,21 @@ private:
         switch (c.id) {
             case CommandKeyword::Scenario: NeedScenario(a0, file, line); break;
             case CommandKeyword::DrawBackground:
+                if (c.args.size() > 2) Fault(file, line, "배경출력 takes a file, or file / time");
                 NeedAsset("1_Background/", a0, {".png"}, "background", file, line);
+                break;
+            case CommandKeyword::RemoveBackground:
+                if (c.args.size() > 2) Fault(file, line, "배경제거 takes nothing, a time, or time / delay");
+                break;
+            case CommandKeyword::DeleteCharacter:
+                if (c.args.size() > 2) Fault(file, line, "캐릭터제거 takes a name, or name / time");
+                break;
+            case CommandKeyword::MoveCharacter:
+                if (c.args.size() > 3) Fault(file, line, "캐릭터이동 takes name / x, or name / x / speed");
+                break;
+            case CommandKeyword::ConnectMode:
+            case CommandKeyword::CinematicMode:
+                if (a0 != "0" && a0 != "1") Fault(file, line, c.keyword + " takes \"0\" or \"1\"");
                 break;
             case CommandKeyword::Transition: {
                 NeedAsset("1_Background/", a0, {".png"}, "background", file, line);
@@ -144,6 +257,7 @@ private:
             case CommandKeyword::DrawSD: NeedAsset("5_SDScene/", a0, {".png"}, "SD image", file, line); break;
             case CommandKeyword::DrawCharacter:
                 if (c.args.size() != 3) Fault(file, line, "캐릭터출력 takes exactly name / pose / expression");
+                else CheckCharacter(c.args, file, line);
                 break;
             case CommandKeyword::PlayBgm: NeedAsset("2_Bgm/", a0, {".ogg", ".wav"}, "music", file, line); break;
             case CommandKeyword::PlayEffect:
@@ -189,6 +303,7 @@ private:
         for (const char* key : kChoiceKeys) {
             auto it = json->find(key);
             if (it == json->end()) {
+                Fault(file, 0, std::string("\"") + key + "\" is missing (write [] when no choice uses it)");
                 keys[key];
                 continue;
             }
@@ -361,16 +476,20 @@ private:
 
     std::string root_;
     std::vector<ContentFault> faults_;
+    SentenceCheck sentences_;
     const SceneList& scenes_;
     std::vector<std::string> dateLines_;
     KeyScan dateKeys_;
     std::vector<int> dateKeyOf_;  // each calendar line's key id, -1 for none
     std::set<std::string> checkedChoices_;
+    std::map<std::string, std::vector<Jump>> silentJumps_;  // by scenario, in line order
+    std::map<std::string, int> faceCounts_;                 // "jy_expression_front" -> faces
 };
 
 }  // namespace
 
 std::vector<ContentFault> CheckContent(const std::string& contentFolder, const SceneList& scenes) {
+    RegisterGameBehaviours();  // the layouts name them; registering again changes nothing
     return Checker(contentFolder, scenes).Run();
 }
 

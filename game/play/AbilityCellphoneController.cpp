@@ -35,13 +35,12 @@ void AbilityCellphoneController::OpenCellphone() { StartRoutine(C_OpenAbilityCel
 void AbilityCellphoneController::CloseCellphone() { StartRoutine(C_OpenAbilityCellphone(false)); }
 
 engine::Routine AbilityCellphoneController::C_Slide(float from, float to) {
-    engine::Routine slide = engine::C_TimedLoop(
+    BOMNAL_AWAIT(engine::C_TimedLoop(
         kSlideTime,
         [this, from, to](float f) {
             if (abilityCellphone) abilityCellphone->localPosition = {0, engine::Lerp(from, to, f), 0};
         },
-        engine::LoopTest::Exclusive);
-    co_await std::move(slide);
+        engine::LoopTest::Exclusive));
 }
 
 engine::Routine AbilityCellphoneController::C_OpenAbilityCellphone(bool _open) {

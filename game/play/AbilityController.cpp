@@ -43,12 +43,9 @@ void AbilityController::TestAbility() { GenerateInfoBox("강골"); }
 engine::Routine AbilityController::C_GenerateInfoBox(std::string _ability) {
     if (abilityInfoBox) abilityInfoBox->SetActive(true);
     if (infoBoxText) infoBoxText->SetText("");
-    {
-        engine::Routine fade = engine::C_TimedLoop(kFadeTime, [this](float f) {
-            if (canvasGroup) canvasGroup->alpha = engine::Lerp(0, 1, f);
-        });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kFadeTime, [this](float f) {
+        if (canvasGroup) canvasGroup->alpha = engine::Lerp(0, 1, f);
+    }));
 
     const std::string message = _ability + kSuffix;
     if (!EffectPlaying()) SoundManager::GetInstance().PlayEffect(kSound, false);
@@ -60,12 +57,9 @@ engine::Routine AbilityController::C_GenerateInfoBox(std::string _ability) {
     }
 
     co_await engine::Seconds{kHoldTime};
-    {
-        engine::Routine fade = engine::C_TimedLoop(kFadeTime, [this](float f) {
-            if (canvasGroup) canvasGroup->alpha = engine::Lerp(1, 0, f);
-        });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kFadeTime, [this](float f) {
+        if (canvasGroup) canvasGroup->alpha = engine::Lerp(1, 0, f);
+    }));
     if (abilityInfoBox) abilityInfoBox->SetActive(false);
 }
 

@@ -226,10 +226,9 @@ engine::Routine ChoiceController::C_OutputChoiceData() {
     if (auto* backdrop = ImageOf(choicePanel)) backdrop->enabled = true;
     {
         engine::Weak<engine::Group> group = choicePanel ? choicePanel->GetWeak<engine::Group>() : engine::Weak<engine::Group>();
-        engine::Routine loop = engine::C_TimedLoop(kFadeTime, [group](float t) {
+        BOMNAL_AWAIT(engine::C_TimedLoop(kFadeTime, [group](float t) {
             if (auto* g = group.Get()) g->alpha = engine::Lerp(0, 1, t);
-        }, engine::LoopTest::Exclusive);
-        co_await std::move(loop);
+        }, engine::LoopTest::Exclusive));
     }
     if (auto* group = GroupOf(choicePanel)) group->interactable = true;
     shown_ = true;
@@ -238,10 +237,9 @@ engine::Routine ChoiceController::C_OutputChoiceData() {
 engine::Routine ChoiceController::C_CleanChoiceData() {
     {
         engine::Weak<engine::Group> group = choicePanel ? choicePanel->GetWeak<engine::Group>() : engine::Weak<engine::Group>();
-        engine::Routine loop = engine::C_TimedLoop(kFadeTime, [group](float t) {
+        BOMNAL_AWAIT(engine::C_TimedLoop(kFadeTime, [group](float t) {
             if (auto* g = group.Get()) g->alpha = engine::Lerp(1, 0, t);
-        });
-        co_await std::move(loop);
+        }));
     }
     if (auto* backdrop = ImageOf(choicePanel)) backdrop->enabled = false;
     if (choicesTransform) {

@@ -10,7 +10,6 @@
 #include "engine/layout/FieldVisitor.h"
 #include "engine/routine/TimedLoop.h"
 #include "game/common/StatUnits.h"
-#include "game/play/Gatcha.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/state/DataManager.h"
 
@@ -168,10 +167,7 @@ Routine GatchaController::C_OpenGatchaPanel() {
 
     if (gatchaBox && !gatchaBoxSprite.empty()) gatchaBox->sprite = gatchaBoxSprite[0];
     if (highlight) highlight->enabled = false;
-    {
-        Routine fade = engine::C_TimedLoop(kOpenTime, [this](float f) { SetPanelAlpha(engine::Lerp(0, 1, f)); });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kOpenTime, [this](float f) { SetPanelAlpha(engine::Lerp(0, 1, f)); }));
 }
 
 Routine GatchaController::C_GetTargetAbility() {
@@ -233,6 +229,28 @@ void GatchaController::ReelStep(float speed) {
 }
 
 Routine GatchaController::C_GoGatcha() {
+    co_await C_BuildReel();
+    // Without a whole reel (a layout without the template or the window) the reel could
+    // never reach the target: the draw lands at once instead of spinning for ever.
+    if (reel_.size() != gatchaData.size() || !targetBox || !switchBox) {
+        engine::Log("GatchaController: the reel could not be built; the draw lands without spinning");
+        co_await C_FinishDraw();
+        co_return;
+    }
+    // Box 0 clicks as it is put in the window; the wind-up keeps it below its waiting
+    // place, so it does not click again when the reel is let go.
+    Place(Box(0), 0);
+    gatchaIndex = 0;
+    reelSpeed_ = kReleaseSpeed;
+    co_await C_Release();
+    co_await C_Spin();
+    co_await C_Approach();
+    Place(targetBox.Get(), 0);
+    co_await C_FinishDraw();
+}
+
+// One box a frame in reel order, then the search for the box three before the target.
+Routine GatchaController::C_BuildReel() {
     engine::Scene* scene = Object().GetScene();
     SceneObject* mask = Mask();
     reel_.clear();
@@ -255,89 +273,80 @@ Routine GatchaController::C_GoGatcha() {
         }
         co_await NextFrame{};
     }
+}
 
-    // Without a whole reel (a layout without the template or the window) the reel could
-    // never reach the target: the draw lands at once instead of spinning for ever.
-    if (count != static_cast<int>(gatchaData.size()) || !targetBox || !switchBox) {
-        engine::Log("GatchaController: the reel could not be built; the draw lands without spinning");
-        co_await C_FinishDraw();
-        co_return;
-    }
-    SceneObject* first = Box(0);
-    SceneObject* last = Box(count - 1);
-    Place(first, 0);
-    // The box that starts in the window does not click when the reel is let go.
-    if (auto* click = first ? first->GetComponent<Gatcha>() : nullptr) click->touch = true;
-    gatchaIndex = 0;
-    float speed = kReleaseSpeed;
-
-    // Wind-up, then release: the reel draws back a little before it falls.
+// Wind-up, then release: the reel draws back a little before it falls; the speed-up
+// begins in the frame box 0 reaches the centre.
+Routine GatchaController::C_Release() {
+    const int last = static_cast<int>(reel_.size()) - 1;
     while (true) {
-        MoveY(first, kWindUpSpeed * Dt());
-        MoveY(last, kWindUpSpeed * Dt());
-        const bool over = Y(first) > kWindUpTop;
+        MoveY(Box(0), kWindUpSpeed * Dt());
+        MoveY(Box(last), kWindUpSpeed * Dt());
+        const bool over = Y(Box(0)) > kWindUpTop;
         co_await NextFrame{};
         if (over) break;
     }
     while (true) {
-        MoveY(first, speed * Dt());
-        MoveY(last, speed * Dt());
-        if (Y(first) <= 0) {
-            Place(last, kBoxHeight);
-            break;
+        MoveY(Box(0), reelSpeed_ * Dt());
+        MoveY(Box(last), reelSpeed_ * Dt());
+        if (Y(Box(0)) <= 0) {
+            Place(Box(last), kBoxHeight);
+            co_return;
         }
         co_await NextFrame{};
     }
+}
 
-    const float firstSpeed = speed;
+// Speed-up (4 s), the flourishes of a rare or unique result (1.5 s each), slow-down (1.5 s).
+Routine GatchaController::C_Spin() {
+    const float firstSpeed = reelSpeed_;
     for (float nowTime = 0; nowTime < kSpeedUpTime;) {
         nowTime += Dt();
-        speed = engine::Lerp(firstSpeed, kTopSpeed, nowTime * kSpeedUpRate);
-        ReelStep(speed);
+        reelSpeed_ = engine::Lerp(firstSpeed, kTopSpeed, nowTime * kSpeedUpRate);
+        ReelStep(reelSpeed_);
         co_await NextFrame{};
     }
-
     for (int grade = 2; grade <= 3 && grade <= targetGrade; ++grade) {
-        if (highlight && static_cast<int>(highlightSprite.size()) > grade - 2) {
-            highlight->sprite = highlightSprite[grade - 2];
-            highlight->enabled = true;
-        }
-        if (gatchaBox && static_cast<int>(gatchaBoxSprite.size()) > grade - 1) gatchaBox->sprite = gatchaBoxSprite[grade - 1];
+        ShowGrade(grade);
         for (float nowTime = 0; nowTime < kFlourishTime;) {
             nowTime += Dt();
-            ReelStep(speed);
+            ReelStep(reelSpeed_);
             co_await NextFrame{};
         }
     }
-
     for (float nowTime = 0; nowTime < kSlowDownTime;) {
         nowTime += Dt();
-        speed = engine::Lerp(kTopSpeed, kCruiseSpeed, nowTime / kSlowDownTime);
-        ReelStep(speed);
+        reelSpeed_ = engine::Lerp(kTopSpeed, kCruiseSpeed, nowTime / kSlowDownTime);
+        ReelStep(reelSpeed_);
         co_await NextFrame{};
     }
+}
 
-    // Cruise until the box three before the target reaches the centre; the approach
-    // begins in that same frame.
+void GatchaController::ShowGrade(int grade) {
+    if (highlight && static_cast<int>(highlightSprite.size()) > grade - 2) {
+        highlight->sprite = highlightSprite[grade - 2];
+        highlight->enabled = true;
+    }
+    if (gatchaBox && static_cast<int>(gatchaBoxSprite.size()) > grade - 1) gatchaBox->sprite = gatchaBoxSprite[grade - 1];
+}
+
+// Cruise until the box three before the target reaches the centre; in that same frame
+// the final approach begins, easing from 800 to 50 units per second over the last 275.
+Routine GatchaController::C_Approach() {
     while (switchBox) {
         ReelStep(kCruiseSpeed);
         if (Y(switchBox.Get()) <= 0) break;
         co_await NextFrame{};
     }
-
-    // Final approach: ease from 800 to 50 units per second over the last 275 units.
     float distance = 0;
     while (targetBox && Y(targetBox.Get()) > 0) {
-        speed = engine::Lerp(kCruiseSpeed, kLastSpeed, distance / kApproach);
-        const float dy = speed * Dt();
+        reelSpeed_ = engine::Lerp(kCruiseSpeed, kLastSpeed, distance / kApproach);
+        const float dy = reelSpeed_ * Dt();
         MoveY(Box(gatchaIndex), dy);
         distance += dy;
         MoveNextAndWrap(dy);
         co_await NextFrame{};
     }
-
-    Place(targetBox.Get(), 0);
-    co_await C_FinishDraw();
 }
 
 Routine GatchaController::C_FinishDraw() {
@@ -356,10 +365,7 @@ Routine GatchaController::C_FinishDraw() {
 }
 
 Routine GatchaController::C_CloseGatchaPanel() {
-    {
-        Routine fade = engine::C_TimedLoop(kCloseTime, [this](float f) { SetPanelAlpha(engine::Lerp(1, 0, f)); });
-        co_await std::move(fade);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kCloseTime, [this](float f) { SetPanelAlpha(engine::Lerp(1, 0, f)); }));
     if (gatchaPanel) gatchaPanel->SetActive(false);
 }
 

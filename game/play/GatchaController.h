@@ -75,11 +75,19 @@ private:
     void MoveNextAndWrap(float dy);
     void SetPanelAlpha(float alpha);
     void AllOwned();
+    // The spin's stages, in order, all within C_GoGatcha.
+    engine::Routine C_BuildReel();
+    engine::Routine C_Release();
+    engine::Routine C_Spin();
+    engine::Routine C_Approach();
     // The landing's grant, pause, fade-out and jump.
     engine::Routine C_FinishDraw();
+    // The glow and the frame of a rare (2) or unique (3) result.
+    void ShowGrade(int grade);
 
     std::vector<engine::Weak<engine::SceneObject>> reel_;
     int gatchaIndex = 0;
+    float reelSpeed_ = 0;  // units per second, negative: the reel runs downwards
     engine::RoutineHandle closing_;  // the fade-out after the all-owned case
 };
 

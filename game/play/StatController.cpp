@@ -109,16 +109,13 @@ engine::Routine StatController::C_Count(engine::TextLabel* label, engine::SceneO
     engine::Weak<engine::SceneObject> weakBar = bar ? bar->WeakSelf() : engine::Weak<engine::SceneObject>();
     engine::Weak<engine::TextLabel> weakLabel = label ? label->ObjectPtr()->GetWeak<engine::TextLabel>()
                                                       : engine::Weak<engine::TextLabel>();
-    {
-        engine::Routine loop = engine::C_TimedLoop(kCountTime, [=](float t) {
-            if (auto* l = weakLabel.Get()) {
-                double now = start + (static_cast<double>(target) - start) * t;
-                l->SetText(std::to_string(static_cast<long long>(std::trunc(now))));
-            }
-            if (auto* b = weakBar.Get()) b->localPosition = {engine::Lerp(startX, targetX, t), posY, 0};
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kCountTime, [=](float t) {
+        if (auto* l = weakLabel.Get()) {
+            double now = start + (static_cast<double>(target) - start) * t;
+            l->SetText(std::to_string(static_cast<long long>(std::trunc(now))));
+        }
+        if (auto* b = weakBar.Get()) b->localPosition = {engine::Lerp(startX, targetX, t), posY, 0};
+    }));
     if (auto* b = weakBar.Get()) Tint(b, kWhite);
 }
 

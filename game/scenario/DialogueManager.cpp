@@ -1,6 +1,6 @@
 #include "game/scenario/DialogueManager.h"
 
-#include "game/scenario/ScriptCommand.h"
+#include <algorithm>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Input.h"
@@ -8,6 +8,8 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/FieldVisitor.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/routine/Guards.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/stage/SpriteManager.h"
@@ -15,6 +17,7 @@
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/scenario/TypingSteps.h"
+#include "game/screens/AlbumUnlock.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -40,14 +43,6 @@ void SetAlpha(engine::SceneObject* object, float alpha) {
 // A player's tap counts while it stays within this many pixels and left of the side strip.
 constexpr float kTapDistance = 50;
 constexpr float kSideStripX = 1750;
-
-struct Counted {
-    int& count;
-    explicit Counted(int& c) : count(c) { ++count; }
-    ~Counted() { --count; }
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
-};
 }  // namespace
 
 DialogueManager* DialogueManager::Find(engine::Scene* scene) {
@@ -105,6 +100,22 @@ void DialogueManager::SetTail(bool on) {
 }
 
 void DialogueManager::GetDialogue(std::string _path) {
+    jumpChain_ = {_path};
+    Load(_path);
+}
+
+void DialogueManager::JumpTo(std::string _path) {
+    if (std::find(jumpChain_.begin(), jumpChain_.end(), _path) != jumpChain_.end()) {
+        std::string names;
+        for (auto& name : jumpChain_) names += name + " → ";
+        engine::Log("시나리오 순환을 끊습니다: " + names + _path);
+        return;
+    }
+    jumpChain_.push_back(_path);
+    Load(_path);
+}
+
+void DialogueManager::Load(const std::string& _path) {
     if (!DataManager::ProgressResetting()) engine::PreferenceStore::SetString("NowScene", _path);
     SpriteManager::GetInstance().ResetDrawingSetting();
     auto text = engine::ResourceLoader::LoadText("4_Scenario/" + _path);
@@ -121,6 +132,7 @@ void DialogueManager::GetDialogue(std::string _path) {
     nowIndex = 0;
     line = SplitLines(*text);
     ++loads_;
+    UnlockAlbumPicture(_path);
     StartRoutine(C_Talk());
 }
 
@@ -148,105 +160,122 @@ void DialogueManager::SkipLine(const char* why) {
     engine::Log(nowScenario + " " + std::to_string(nowIndex + 1) + "번째 줄을 건너뜁니다: " + why);
     nowIndex += 1;
     b_readyToClick = true;
-    StartRoutine(C_Talk());
 }
 
+// A line: its command first, then the speaker and the typed sentence. Lines that go on by
+// themselves are played by this same routine, one after another: a new routine per line
+// would nest, and a long run of such lines would overflow the stack.
 Routine DialogueManager::C_Talk() {
     SetTail(false);
     if (!b_readyToClick) co_return;
-    b_readyToClick = false;
-    while (b_commanding) co_await NextFrame{};
+    while (true) {
+        b_readyToClick = false;
+        while (b_commanding) co_await NextFrame{};
 
-    // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
-    if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
-        b_optionMode = true;
-        engine::Log("대화 끝");
-        co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
-        auto& nextDay = NextDayManager::GetInstance();
-        // On the engine's own object, so stopping the engine's routines stops the panel too.
-        co_await StartRoutine(nextDay.C_OutputNextButton(true));
-        co_return;
-    }
-
-    std::vector<std::string> fields = SplitFields(line[nowIndex]);
-    if (fields.size() < 2) {
-        SkipLine("이름과 대사가 없습니다");
-        co_return;
-    }
-    const std::string name = fields[0];
-    const std::string sentence = fields[1];
-    const bool hasCommand = fields.size() >= 3;
-    const bool commandOnly = name.empty() && sentence.empty();
-    if (commandOnly && (!hasCommand || Trim(fields[2]).empty())) {
-        SkipLine("명령어가 없습니다");
-        co_return;
-    }
-
-    // A command-only line lets a voice go on.
-    if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
-
-    const int loadsBefore = loads_;
-    if (hasCommand) {
-        fields[2] = Trim(fields[2]);
-        if (!fields[2].empty()) co_await StartRoutine(C_Command(fields[2]));
-    }
-
-    if (commandOnly) {
-        const std::string& command = fields[2];
-        // A choice list that could not be put up, or a draw that jumped nowhere (nothing
-        // left to draw, a missing result), left the engine free: the line passes.
-        const CommandKeyword id = ParseScriptCommand(command).id;
-        const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
-                           !b_commanding;
-        if (!letGo && (Contains(command, "시나리오") || Contains(command, "가챠출력") || Contains(command, "선택지출력") ||
-                       Contains(command, "메시지"))) {
-            if (Contains(command, "메시지")) {
-                nowIndex += 1;
-                if (!TouchMode()) {
-                    b_readyToClick = true;
-                    StartRoutine(C_AutoMode(1.5f));
-                }
-            }
-            // The draw's result scenario is already playing its first line and owns the flag.
-            if (id == CommandKeyword::Gatcha) co_return;
-            b_readyToClick = true;
-            if (Contains(command, "시나리오")) {
-                // A jump that loaded nothing would replay this line for ever: go on instead.
-                if (loads_ == loadsBefore) nowIndex += 1;
-                StartRoutine(C_Talk());
-            }
+        // An index outside the lines (only LoadDialogue can set one) ends the scenario too.
+        if (nowIndex < 0 || nowIndex >= static_cast<int>(line.size())) {
+            b_optionMode = true;
+            engine::Log("대화 끝");
+            co_await StartRoutine(SoundManager::GetInstance().C_StopBgm());
+            auto& nextDay = NextDayManager::GetInstance();
+            // On the engine's own object, so stopping the engine's routines stops the panel too.
+            co_await StartRoutine(nextDay.C_OutputNextButton(true));
             co_return;
         }
+
+        std::vector<std::string> fields = SplitFields(line[nowIndex]);
+        if (fields.size() < 2) {
+            SkipLine("이름과 대사가 없습니다");
+            continue;
+        }
+        const std::string name = fields[0];
+        const std::string sentence = fields[1];
+        const bool hasCommand = fields.size() >= 3;
+        const std::string command = hasCommand ? Trim(fields[2]) : "";
+        const bool commandOnly = name.empty() && sentence.empty();
+        if (commandOnly && command.empty()) {
+            SkipLine("명령어가 없습니다");
+            continue;
+        }
+
+        // A command-only line lets a voice go on.
+        if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
+
+        const int loadsBefore = loads_;
+        if (!command.empty()) co_await StartRoutine(C_Command(command));
+        if (commandOnly) {
+            if (AfterCommandLine(command, loadsBefore)) continue;
+            co_return;
+        }
+
+        jumpChain_.clear();  // a line is shown: jumps from here on start a new chain
+        co_await StartRoutine(C_Talker(name));
+        co_await StartRoutine(C_Typing(sentence));
+        SetTail(true);
+
         nowIndex += 1;
         b_readyToClick = true;
-        StartRoutine(C_Talk());
-        co_return;
-    }
-
-    co_await StartRoutine(C_Talker(name));
-    co_await StartRoutine(C_Typing(sentence));
-    SetTail(true);
-
-    nowIndex += 1;
-    b_readyToClick = true;
-    if (TouchMode()) co_return;
-
-    if (!hasCommand) {
-        StartRoutine(C_AutoMode(1.5f));
-        co_return;
-    }
-    std::string keyword = SplitFields(SplitFields(fields[2], '(')[0], ')')[0];
-    float delay = 1.5f;
-    engine::AudioChannel* voice = nullptr;
-    if (keyword == "지유대사") voice = settingController ? settingController->jiyooSpeaker : nullptr;
-    else if (keyword == "한나대사") voice = settingController ? settingController->hannahSpeaker : nullptr;
-    else if (keyword == "루리대사") voice = settingController ? settingController->ruliSpeaker : nullptr;
-    if (keyword == "지유대사" || keyword == "한나대사" || keyword == "루리대사") {
+        if (TouchMode()) co_return;
+        if (!hasCommand) {
+            StartRoutine(C_AutoMode(1.5f));
+            co_return;
+        }
+        // Auto mode: a heroine's voice line waits for its clip, then pauses less.
+        engine::AudioChannel* voice = nullptr;
+        const bool voiced = VoiceOf(command, voice);
         while (voice && voice->IsPlaying()) co_await NextFrame{};
-        delay = 0.5f;
+        StartRoutine(C_AutoMode(voiced ? 0.5f : 1.5f));
+        engine::Log(command);
+        co_return;
     }
-    StartRoutine(C_AutoMode(delay));
-    engine::Log(fields[2]);
+}
+
+bool DialogueManager::AfterCommandLine(const std::string& command, int loadsBefore) {
+    // A choice list that could not be put up, or a draw that jumped nowhere (nothing left
+    // to draw, a missing result), left the engine free: the line passes.
+    const CommandKeyword id = ParseScriptCommand(command).id;
+    const bool letGo = (id == CommandKeyword::Choice || (id == CommandKeyword::Gatcha && loads_ == loadsBefore)) &&
+                       !b_commanding;
+    const bool handsOver = Contains(command, "시나리오") || Contains(command, "가챠출력") ||
+                           Contains(command, "선택지출력") || Contains(command, "메시지");
+    if (letGo || !handsOver) {
+        nowIndex += 1;
+        b_readyToClick = true;
+        return true;
+    }
+    // The jump, the list, the draw or the phone takes the scenario on from here.
+    if (Contains(command, "메시지")) {
+        jumpChain_.clear();  // the player reads the message
+        nowIndex += 1;
+        if (!TouchMode()) {
+            b_readyToClick = true;
+            StartRoutine(C_AutoMode(1.5f));
+        }
+    }
+    // The draw's result scenario is already playing its first line and owns the flag.
+    if (id == CommandKeyword::Gatcha) return false;
+    b_readyToClick = true;
+    if (!Contains(command, "시나리오")) return false;
+    // A jump that loaded nothing (or was cut) would replay this line for ever: go on instead.
+    if (loads_ == loadsBefore) nowIndex += 1;
+    return true;
+}
+
+bool DialogueManager::VoiceOf(const std::string& command, engine::AudioChannel*& channel) const {
+    struct VoiceKeyword {
+        const char* keyword;
+        engine::AudioChannel* SettingController::*speaker;
+    };
+    static constexpr VoiceKeyword kVoices[] = {{"지유대사", &SettingController::jiyooSpeaker},
+                                               {"한나대사", &SettingController::hannahSpeaker},
+                                               {"루리대사", &SettingController::ruliSpeaker}};
+    const std::string keyword = SplitFields(SplitFields(command, '(')[0], ')')[0];
+    for (const VoiceKeyword& v : kVoices) {
+        if (keyword != v.keyword) continue;
+        channel = settingController ? settingController->*v.speaker : nullptr;
+        return true;
+    }
+    return false;
 }
 
 Routine DialogueManager::C_Talker(std::string _charName) {
@@ -293,9 +322,15 @@ Routine DialogueManager::C_Typing(std::string _sentence) {
         co_return;
     }
 
+    // Each character is due one interval after the previous one was due, not after the
+    // frame it appeared in: the typed rate is the setting at any frame rate.
+    double due = engine::Scheduler::Current().Time();
     for (const TypingStep& step : steps) {
         Append(target, step.text);
-        for (int k = 0; k < step.waits; ++k) co_await Seconds{typingSpeed};
+        for (int k = 0; k < step.waits; ++k) {
+            due += typingSpeed;
+            co_await engine::Until{due};
+        }
     }
 }
 
@@ -313,7 +348,7 @@ void DialogueManager::OnFrame() {
 }
 
 Routine DialogueManager::C_KeyAdvance(bool _available) {
-    Counted pending(pendingTaps_);
+    engine::Counted pending(pendingTaps_);
     co_await Seconds{0.1f};
     if (_available) {
         if (!b_optionMode && !b_commanding && b_readyToClick) StartRoutine(C_Talk());
@@ -323,7 +358,7 @@ Routine DialogueManager::C_KeyAdvance(bool _available) {
 }
 
 Routine DialogueManager::C_MouseButtonUp() {
-    Counted pending(pendingTaps_);
+    engine::Counted pending(pendingTaps_);
     co_await Seconds{0.1f};
     if (b_ClickAvailiable) {
         if (b_optionMode || b_commanding || !b_readyToClick) co_return;

@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class AudioChannel;
 class Scene;
 }
 
@@ -55,6 +56,9 @@ public:
     const char* ClassName() const override { return "DialogueManager"; }
 
     void GetDialogue(std::string _path);
+    // The "시나리오" command: like GetDialogue, but a jump back to a scenario entered since
+    // the player last saw a line is cut (logged, nothing loaded), as it would go round for ever.
+    void JumpTo(std::string _path);
     void LoadDialogue(std::string _path, int _index);
     void Talk();
     void RemoveDialogueBox(bool _remove);
@@ -91,8 +95,15 @@ public:
 private:
     bool TouchMode() const;
     void SetTail(bool on);
-    // Skips a line that cannot be played, with a message naming the scenario and line.
+    // Passes over a line that cannot be played, with a message naming the scenario and line.
     void SkipLine(const char* why);
+    // Loads a scenario and starts its first line; a missing one is logged and changes nothing.
+    void Load(const std::string& _path);
+    // What follows a command-only line; true when C_Talk plays the next line at once, false
+    // when the player or the part that took over moves on.
+    bool AfterCommandLine(const std::string& command, int loadsBefore);
+    // Whether a command is a heroine's voice line, and the channel its clip plays on.
+    bool VoiceOf(const std::string& command, engine::AudioChannel*& channel) const;
 
     std::vector<std::string> line;
     bool b_cinematicMode = false;
@@ -101,6 +112,7 @@ private:
     engine::Vec2 mouse_Pos_2;
     bool b_ClickAvailiable = true;
 
+    std::vector<std::string> jumpChain_;  // scenarios entered since a line was last shown
     int loads_ = 0;           // scenarios loaded so far, to tell whether a jump succeeded
     int pendingTaps_ = 0;     // C_MouseButtonUp routines still waiting
     uint64_t boxHiddenFrame_ = UINT64_MAX;  // the frame the hide button last hid the box

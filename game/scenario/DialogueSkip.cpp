@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/TimedLoop.h"
+#include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/SkipRecord.h"
 #include "game/stage/SpriteManager.h"
@@ -68,10 +69,7 @@ engine::Routine DialogueManager::C_NewSkip() {
         });
     };
 
-    {
-        engine::Routine cover = slide(-kOffStage, 0);
-        co_await std::move(cover);
-    }
+    BOMNAL_AWAIT(slide(-kOffStage, 0));
     for (const Weak<SceneObject>& container : {characters, extras}) {
         while (SceneObject* c = container.Get()) {
             // A child that a running deletion has already destroyed leaves at the frame's end.
@@ -103,11 +101,11 @@ engine::Routine DialogueManager::C_NewSkip() {
     if (record.connect == 1) b_connectMode = true;
     else if (record.connect == 0) b_connectMode = false;
 
-    {
-        engine::Routine uncover = slide(0, kOffStage);
-        co_await std::move(uncover);
-    }
-    nowIndex = static_cast<int>(line.size()) - 1;
+    BOMNAL_AWAIT(slide(0, kOffStage));
+    // A final line break leaves an empty piece that is no line to land on.
+    int last = static_cast<int>(line.size()) - 1;
+    while (last > 0 && Trim(line[last]).empty()) --last;
+    nowIndex = last;
     // The background fades above cleared the ready flag; the last line must still play.
     b_readyToClick = true;
     StartRoutine(C_Talk());

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Positions in the keyword table; the dispatch in DialogueCommands.cpp follows them.
+// Positions in the keyword table; the command table in DialogueCommands.cpp names them.
 enum class CommandKeyword : int {
     Unknown = -1,
     Scenario = 0,         // 시나리오

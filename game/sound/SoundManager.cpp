@@ -5,6 +5,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Manager.h"
 #include "engine/layout/FieldVisitor.h"
+#include "engine/routine/Guards.h"
 #include "engine/routine/TimedLoop.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/state/SettingController.h"
@@ -15,20 +16,11 @@ namespace {
 using engine::AudioChannel;
 using engine::Clip;
 
-// Every timed loop is built before it is awaited: with g++ 12 a capturing lambda made
-// inside a co_await expression is destroyed twice.
 constexpr float kFadeTime = 1.0f;
 constexpr float kNextFadeTime = 3.0f;
 constexpr float kDefaultBgmVolume = 0.5f;
 
 float StoredBgmVolume() { return engine::PreferenceStore::GetFloat("BgmVolume", kDefaultBgmVolume); }
-
-// Clears a flag when the routine holding it ends or is stopped while it waits, so a
-// stopped fade-out never leaves later music waiting for ever.
-struct FlagGuard {
-    bool& flag;
-    ~FlagGuard() { flag = false; }
-};
 
 }  // namespace
 
@@ -69,23 +61,17 @@ Clip SoundManager::GetEffectClip(const std::string& _fileName) {
 
 engine::Routine SoundManager::C_BgmFadeIn() {
     float target = StoredBgmVolume();
-    {
-        engine::Routine loop = engine::C_TimedLoop(kFadeTime, [this, target](float f) {
-            if (AudioChannel* ch = Bgm()) ch->SetVolume(engine::Lerp(0, target, f));
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(kFadeTime, [this, target](float f) {
+        if (AudioChannel* ch = Bgm()) ch->SetVolume(engine::Lerp(0, target, f));
+    }));
 }
 
 engine::Routine SoundManager::FadeOut(float duration) {
     // From the stored setting, not the channel's present volume.
     float start = StoredBgmVolume();
-    {
-        engine::Routine loop = engine::C_TimedLoop(duration, [this, start](float f) {
-            if (AudioChannel* ch = Bgm()) ch->SetVolume(engine::Lerp(start, 0, f));
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(duration, [this, start](float f) {
+        if (AudioChannel* ch = Bgm()) ch->SetVolume(engine::Lerp(start, 0, f));
+    }));
     if (AudioChannel* ch = Bgm()) ch->Stop();
 }
 
@@ -108,7 +94,8 @@ engine::Routine SoundManager::C_PlayBgm(std::string _fileName) {
 
 engine::Routine SoundManager::C_StopBgm() {
     b_stopping = true;
-    FlagGuard guard{b_stopping};
+    // Cleared however the fade-out ends, so a stopped one never leaves later music waiting.
+    engine::FlagGuard guard{b_stopping};
     co_await StartRoutine(C_BgmFadeOut());
 }
 

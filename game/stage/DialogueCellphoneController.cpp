@@ -127,19 +127,13 @@ engine::Routine DialogueCellphoneController::C_OpenMessage(bool _open, std::stri
             if (d->cinematicText) d->cinematicText->SetText("");
         }
         co_await StartRoutine(stage.C_FadeBackground(kDarkenTime));
-        {
-            engine::Routine up = slide(oldY, 0);
-            co_await std::move(up);
-        }
+        BOMNAL_AWAIT(slide(oldY, 0));
         co_await engine::NextFrame{};
         co_return;
     }
 
     if (cellphoneCharName) cellphoneCharName->SetText("");
-    {
-        engine::Routine down = slide(oldY, kClosedY);
-        co_await std::move(down);
-    }
+    BOMNAL_AWAIT(slide(oldY, kClosedY));
     co_await StartRoutine(stage.C_UndoBackground(kDarkenTime));
     for (SceneObject* o : {dialogueBox, characters, extras}) SetGroupAlpha(o, 1);
     Weak<SceneObject> list = dialogueCellphoneScreen ? dialogueCellphoneScreen->WeakSelf() : Weak<SceneObject>();

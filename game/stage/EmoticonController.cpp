@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "game/common/Heroines.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::array<Emotion, 7> kEmotions = {{
     {"땀", "Sweat"},
 }};
 
-bool IsHeroine(const std::string& stageName) { return stageName == "지유" || stageName == "한나" || stageName == "루리"; }
+bool IsHeroine(const std::string& stageName) { return HeroineOfStageName(stageName) != nullptr; }
 
 }  // namespace
 

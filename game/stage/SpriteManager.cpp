@@ -9,6 +9,7 @@
 #include "engine/core/Manager.h"
 #include "engine/core/Widgets.h"
 #include "engine/layout/FieldVisitor.h"
+#include "engine/routine/Guards.h"
 #include "engine/routine/TimedLoop.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/stage/CharacterOutputData.h"
@@ -22,8 +23,6 @@ using engine::Image;
 using engine::SceneObject;
 using engine::Weak;
 
-// Every timed loop is built before it is awaited: with g++ 12 a capturing lambda made
-// inside a co_await expression is destroyed twice.
 constexpr float kOffStage = 4000;
 constexpr float kReplaceFadeOut = 0.75f;
 constexpr float kNormalHeadStart = 0.25f;
@@ -42,11 +41,6 @@ float PhaseLength(int speedLevel) {
         default: return 1;
     }
 }
-
-struct FlagGuard {
-    bool& flag;
-    ~FlagGuard() { flag = false; }
-};
 
 engine::Scene* SceneOf(const SceneObject& o) { return o.GetScene(); }
 
@@ -128,29 +122,20 @@ engine::Routine SpriteManager::C_DrawBackground(std::string _fileName, float _ta
     engine::Sprite sprite = GetBackGroundSprite(_fileName);
     nowBackground = _fileName;
     if (backgroundImage) backgroundImage->sprite = sprite;
-    {
-        engine::Routine loop = engine::C_TimedLoop(Duration(_targetTime), [this](float f) { SetBackgroundAlpha(engine::Lerp(0, 1, f)); });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(Duration(_targetTime), [this](float f) { SetBackgroundAlpha(engine::Lerp(0, 1, f)); }));
 }
 
 engine::Routine SpriteManager::C_RemoveBackground(float _targetTime, float _delayTime) {
     backgroundName.clear();
     ClearReadyToClick();
     if (!backgroundImage || !backgroundImage->sprite) co_return;
-    {
-        engine::Routine loop = engine::C_TimedLoop(Duration(_targetTime), [this](float f) { SetBackgroundAlpha(engine::Lerp(1, 0, f)); });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(Duration(_targetTime), [this](float f) { SetBackgroundAlpha(engine::Lerp(1, 0, f)); }));
     if (_delayTime != 0) co_await engine::Seconds{_delayTime};
 }
 
 engine::Routine SpriteManager::C_FadeBackground(float _targetTime) {
     ClearReadyToClick();
-    {
-        engine::Routine loop = engine::C_TimedLoop(Duration(_targetTime), [this](float f) { SetBackgroundAlpha(engine::Lerp(1, 0.4f, f)); });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(Duration(_targetTime), [this](float f) { SetBackgroundAlpha(engine::Lerp(1, 0.4f, f)); }));
 }
 
 engine::Routine SpriteManager::C_UndoBackground(float _targetTime) {
@@ -189,10 +174,7 @@ engine::Routine SpriteManager::Wipe(std::string _fileName, int _speedLevel, int 
         if (SceneObject* b = weakBox.Get()) b->localPosition = vertical ? engine::Vec3{0, v, 0} : engine::Vec3{v, 0, 0};
     };
     float phase = PhaseLength(_speedLevel);
-    {
-        engine::Routine loop = engine::C_TimedLoop(phase, [place, from](float f) { place(engine::Lerp(from, 0, f)); });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(phase, [place, from](float f) { place(engine::Lerp(from, 0, f)); }));
     // Behind the box: the new background; a removed one comes back, a darkened one stays dark.
     if (backgroundImage) {
         backgroundImage->sprite = sprite;
@@ -202,10 +184,7 @@ engine::Routine SpriteManager::Wipe(std::string _fileName, int _speedLevel, int 
         for (engine::TextLabel* label : {d->dialogueText, d->cinematicText, d->nameText})
             if (label) label->SetText("");
     }
-    {
-        engine::Routine loop = engine::C_TimedLoop(phase, [place, to](float f) { place(engine::Lerp(0, to, f)); });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(phase, [place, to](float f) { place(engine::Lerp(0, to, f)); }));
 }
 
 engine::Routine SpriteManager::C_Transition_horizontal(std::string _fileName, int _speedLevel, int _direction) {
@@ -219,18 +198,12 @@ engine::Routine SpriteManager::C_Transition_Vertical(std::string _fileName, int 
 engine::Routine SpriteManager::C_Transition_Skip(std::string _fileName, int _speedLevel, int _direction) {
     Weak<SceneObject> hor = transitionBox_hor ? transitionBox_hor->WeakSelf() : Weak<SceneObject>();
     Weak<SceneObject> ver = transitionBox_ver ? transitionBox_ver->WeakSelf() : Weak<SceneObject>();
-    {
-        engine::Routine loop = engine::C_TimedLoop(1, [hor](float f) {
-            if (SceneObject* b = hor.Get()) b->localPosition = {engine::Lerp(kOffStage, 0, f), 0, 0};
-        });
-        co_await std::move(loop);
-    }
-    {
-        engine::Routine loop = engine::C_TimedLoop(1, [ver](float f) {
-            if (SceneObject* b = ver.Get()) b->localPosition = {0, engine::Lerp(0, -kOffStage, f), 0};
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(1, [hor](float f) {
+        if (SceneObject* b = hor.Get()) b->localPosition = {engine::Lerp(kOffStage, 0, f), 0, 0};
+    }));
+    BOMNAL_AWAIT(engine::C_TimedLoop(1, [ver](float f) {
+        if (SceneObject* b = ver.Get()) b->localPosition = {0, engine::Lerp(0, -kOffStage, f), 0};
+    }));
 }
 
 void SpriteManager::SkipBackgroundOutput(const std::string& _fileName) {
@@ -362,12 +335,9 @@ engine::Routine SpriteManager::C_DrawCharacter(std::string _charName, int _pose,
         co_await engine::Seconds{normal ? kNormalHeadStart : kCloseHeadStart};
     }
     if (SceneObject* now = instance.Get()) ApplyHeroineSprites(*now, _charName, _pose, _expression);
-    {
-        engine::Routine loop = engine::C_TimedLoop(Duration(drawingTime), [group](float f) {
-            if (Group* g = group.Get()) g->alpha = engine::Lerp(0, 1, f);
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(Duration(drawingTime), [group](float f) {
+        if (Group* g = group.Get()) g->alpha = engine::Lerp(0, 1, f);
+    }));
     if (old && sameStand()) StartRoutine(C_DeleteCharacter("oldHeroine", drawingTime));
 }
 
@@ -375,7 +345,7 @@ engine::Routine SpriteManager::C_DeleteCharacter(std::string _charName, float _t
     ClearReadyToClick();
     b_deleting = true;
     // Cleared however the deletion ends, so a stopped one cannot hold later draws for ever.
-    FlagGuard guard{b_deleting};
+    engine::FlagGuard guard{b_deleting};
     engine::Scene* scene = SceneOf(Object());
     SceneObject* target = scene ? scene->Find(_charName) : nullptr;
     if (!target) {
@@ -384,12 +354,9 @@ engine::Routine SpriteManager::C_DeleteCharacter(std::string _charName, float _t
     }
     Weak<SceneObject> weak = target->WeakSelf();
     Weak<Group> group = target->GetWeak<Group>();
-    {
-        engine::Routine loop = engine::C_TimedLoop(Duration(_targetTime), [group](float f) {
-            if (Group* g = group.Get()) g->alpha = engine::Lerp(1, 0, f);
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(Duration(_targetTime), [group](float f) {
+        if (Group* g = group.Get()) g->alpha = engine::Lerp(1, 0, f);
+    }));
     if (SceneObject* o = weak.Get()) o->Destroy();
 }
 

@@ -79,12 +79,9 @@ engine::Routine SpriteManager::C_DrawExtra(std::string _charName) {
     }
     ApplyExtraSprite(*made, extraSprite, extra, _charName);
     Weak<Group> group = made->GetWeak<Group>();
-    {
-        engine::Routine loop = engine::C_TimedLoop(StageDuration(drawingTime), [group](float f) {
-            if (Group* g = group.Get()) g->alpha = engine::Lerp(0, 1, f);
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(StageDuration(drawingTime), [group](float f) {
+        if (Group* g = group.Get()) g->alpha = engine::Lerp(0, 1, f);
+    }));
     co_await engine::NextFrame{};
 }
 

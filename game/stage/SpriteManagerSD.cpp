@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/TimedLoop.h"
+#include "game/screens/AlbumUnlock.h"
 #include "game/stage/SpriteManager.h"
 #include "game/stage/StageTime.h"
 
@@ -18,6 +19,7 @@ constexpr float kSDPause = 0.5f;
 engine::Sprite SpriteManager::GetSD_Sprite(const std::string& _fileName) {
     engine::Sprite s = engine::ResourceLoader::LoadSprite("5_SDScene/" + _fileName);
     if (!s) engine::Log("스프라이트를 찾을 수 없습니다.");
+    else UnlockAlbumPicture(_fileName);
     return s;
 }
 
@@ -35,12 +37,9 @@ engine::Routine SpriteManager::C_DrawSD(std::string _path, float _drawingTime) {
     SD_Image->Object().SetActive(true);
     SD_Image->sprite = GetSD_Sprite(_path);
     engine::Weak<engine::Image> sd = SD_Image->Object().GetWeak<engine::Image>();
-    {
-        engine::Routine loop = engine::C_TimedLoop(StageDuration(_drawingTime), [sd](float f) {
-            if (engine::Image* image = sd.Get()) image->color = {1, 1, 1, engine::Lerp(0, 1, f)};
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(StageDuration(_drawingTime), [sd](float f) {
+        if (engine::Image* image = sd.Get()) image->color = {1, 1, 1, engine::Lerp(0, 1, f)};
+    }));
     co_await engine::Seconds{kSDPause};
 }
 
@@ -48,12 +47,9 @@ engine::Routine SpriteManager::C_RemoveSD(float _removeTime) {
     b_openSD = false;
     if (!SD_Image) co_return;
     engine::Weak<engine::Image> sd = SD_Image->Object().GetWeak<engine::Image>();
-    {
-        engine::Routine loop = engine::C_TimedLoop(StageDuration(_removeTime), [sd](float f) {
-            if (engine::Image* image = sd.Get()) image->color = {1, 1, 1, engine::Lerp(1, 0, f)};
-        });
-        co_await std::move(loop);
-    }
+    BOMNAL_AWAIT(engine::C_TimedLoop(StageDuration(_removeTime), [sd](float f) {
+        if (engine::Image* image = sd.Get()) image->color = {1, 1, 1, engine::Lerp(1, 0, f)};
+    }));
     if (engine::Image* image = sd.Get()) image->Object().SetActive(false);
     co_await engine::Seconds{kSDPause};
 }

@@ -30,6 +30,8 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
         "ChoiceData/pick.json: choice 1: \"지유호감도\" is not a stat name for conditions",
         "ChoiceData/pick.json: choice 1 branch 1: \"지유애정도\" is not a stat name for changes",
         "ChoiceData/pick.json: choice 2: \"possibility\" has fewer branch parts",
+        "ChoiceData/partial.json: \"stat_needed\" is missing (write [] when no choice uses it)",
+        "ChoiceData/partial.json: \"nextScenario\" must be an array of strings",
         "NextDayData/DateData.txt:3: date key \"2027-03-0\" also occurs in line 1",
         "NextDayData/jyData.txt:1: date \"2027-05-01\" is not in the calendar",
         "NextDayData/rlData.txt:1: a route line needs",
@@ -43,4 +45,41 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
     for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
     // The logo's layout is not needed to start; only the game scene's is.
     EXPECT_EQ(report.find("00_LogoScene"), std::string::npos) << report;
+}
+
+TEST(ContentCheck, ReportsCommandsThatWouldDoNothingAndJumpCycles) {
+    std::string report = Report(game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/quiet", {{"02_GameScene"}, {}}));
+    const char* expected[] = {
+        "4_Scenario/Quiet.txt:1: 배경출력 takes a file, or file / time",
+        "4_Scenario/Quiet.txt:2: 배경제거 takes nothing, a time, or time / delay",
+        "4_Scenario/Quiet.txt:3: 캐릭터제거 takes a name, or name / time",
+        "4_Scenario/Quiet.txt:4: 캐릭터이동 takes name / x, or name / x / speed",
+        "4_Scenario/Quiet.txt:5: 대사연결모드 takes \"0\" or \"1\"",
+        "4_Scenario/Quiet.txt:6: 시네마틱모드 takes \"0\" or \"1\"",
+        "4_Scenario/Quiet.txt:7: \"지우\" is not a heroine's stage name",
+        "4_Scenario/Quiet.txt:8: pose 2 must be 0 (front) or 1 (side)",
+        "4_Scenario/Quiet.txt:9: expression 9 is outside 한나's front faces (0 to 6)",
+        "4_Scenario/LoopA.txt:1: jumps go round without showing a line (the game cuts them): LoopA → LoopB → LoopA",
+        "4_Scenario/LoopSelf.txt:1: jumps go round without showing a line (the game cuts them): LoopSelf → LoopSelf",
+    };
+    for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
+    // A side face within her list, and a jump back after a shown line, are fine; a tangle is reported once.
+    for (const char* e : {"Quiet.txt:10:", "Again.txt", "LoopB.txt:"})
+        EXPECT_EQ(report.find(e), std::string::npos) << "unexpected: " << e << "\n" << report;
+}
+
+TEST(ContentCheck, ReportsSentencesThatDoNotFitAndCharactersNoFontDraws) {
+    auto faults = game::CheckContent(std::string(BOMNAL_TEST_FIXTURES) + "/text", {{"02_GameScene"}, {"02_GameScene"}});
+    std::vector<std::string> text;
+    for (auto& f : faults)
+        if (f.message.find("does not fit") != std::string::npos || f.message.find("fonts") != std::string::npos)
+            text.push_back(f.Text());
+    // Line 2 fits once shrunk, line 4's Đ and Ū come from the fallback font, line 7 is
+    // cinematic and fits there; line 9 adds to the cinematic text in connect mode.
+    EXPECT_EQ(text, (std::vector<std::string>{
+                        "4_Scenario/StartScene.txt:3: the sentence does not fit Canvas/Box/Line even at 28 px (7 lines shown)",
+                        "4_Scenario/StartScene.txt:5: character U+114C \"ᅌ\" is in none of the bundled fonts",
+                        "4_Scenario/StartScene.txt:5: character U+E000 \"\uE000\" is in none of the bundled fonts",
+                        "4_Scenario/StartScene.txt:9: the sentence does not fit Canvas/Cinematic even at 28 px (5 lines shown)",
+                    }));
 }

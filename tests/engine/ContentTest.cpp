@@ -40,6 +40,20 @@ struct Probe : Behaviour {
 };
 
 void RegisterProbe() { RegisterClass<Probe>("Probe").Method("Poke", &Probe::Poke); }
+
+// A behaviour that cannot work without its panel, with handlers of each kind.
+struct Needy : Behaviour {
+    SceneObject* panel = nullptr;
+    void Ping() {}
+    void Name(std::string) {}
+    void Level(float) {}
+    void Fields(FieldVisitor& v) override { v.Required("panel", panel); }
+    const char* ClassName() const override { return "Needy"; }
+};
+
+void RegisterNeedy() {
+    RegisterClass<Needy>("Needy").Method("Ping", &Needy::Ping).Method("Name", &Needy::Name).Method("Level", &Needy::Level);
+}
 }  // namespace
 
 TEST(ResourceLoader, LoadsByPathWithoutExtension) {
@@ -146,6 +160,57 @@ TEST(Layout, FaultsFailTheLoadNamingFileAndFault) {
         EXPECT_NE(log.Lines()[0].find(std::string("layout Scenes/") + c.scene), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(c.fault), std::string::npos) << log.Lines()[0];
     }
+}
+
+TEST(Layout, SlipsAnywhereInALayoutFailTheLoadNamingTheObjectAndKey) {
+    RegisterProbe();
+    RegisterNeedy();
+    // Each layout holds one slip; "Logic" carries a well-formed Needy where the slip is elsewhere.
+    const std::string needy = R"({"name": "Logic", "behaviours": [{"class": "Needy", "fields": {"panel": "Logic"}}]})";
+    auto button = [&](const std::string& call) {
+        return R"({"objects": [)" + needy + R"(, {"name": "B", "button": {"onClick": [)" + call + "]}}]}";
+    };
+    struct Case {
+        std::string layout;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "Logic", "behaviours": [{"class": "Probe", "fields": {"speeed": 1}}]}]})",
+         "\"Logic\": Probe has no field \"speeed\""},
+        {R"({"objects": [{"name": "Canvas", "children": [{"name": "Box", "imgae": {}}]}]})",
+         "\"Canvas/Box\": unknown key \"imgae\""},
+        {R"({"objects": [{"name": "B", "button": {"onclick": []}}]})", "\"B\" button: unknown key \"onclick\""},
+        {R"({"objects": [{"name": "A", "animator": {"states": [{"name": "s", "lenght": 1}]}}]})",
+         "\"A\" animator state: unknown key \"lenght\""},
+        {R"({"objects": [], "template": {}})", "the layout: unknown key \"template\""},
+        {button(R"({"target": "Logic", "method": "Probe.Poke", "arg": "three"})"), "\"B\": Probe.Poke cannot take the arg \"three\""},
+        {button(R"({"target": "Logic", "method": "Needy.Ping", "arg": 1})"), "\"B\": Needy.Ping takes no arg, given 1"},
+        {button(R"({"target": "Logic", "method": "Needy.Ping", "args": 1})"), "\"B\" handler: unknown key \"args\""},
+        {R"({"objects": [)" + needy + R"(, {"name": "S", "slider": {"onValueChanged": [{"target": "Logic", "method": "Needy.Name"}]}}]})",
+         "\"S\": Needy.Name cannot take the slider's value"},
+        {R"({"objects": [{"name": "Logic", "behaviours": [{"class": "Needy"}]}]})", "\"Logic\": Needy needs the field \"panel\" (an object path)"},
+        {R"({"objects": [{"name": "Logic", "behaviours": [{"class": "Needy", "fields": {"panel": ""}}]}]})",
+         "\"Logic\": Needy needs the field \"panel\" (an object path)"},
+        // A template is checked with its layout, not first when an instance is made.
+        {R"({"objects": [], "templates": {"T": {"name": "T", "behaviours": [{"class": "Probe", "fields": {"nope": 1}}]}}})",
+         "\"template T\": Probe has no field \"nope\""},
+    };
+    for (const Case& c : cases) {
+        test::TestApp t;
+        LogCapture log;
+        EXPECT_FALSE(BuildSceneFromLayout("Slip", 0, "Scenes/Slip.json", c.layout)) << c.layout;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.layout;
+        EXPECT_EQ(log.Lines()[0], std::string("layout Scenes/Slip.json: ") + c.fault);
+    }
+
+    // The same layout without its slips loads, the required reference and the handlers bound.
+    test::TestApp t;
+    auto scene = BuildSceneFromLayout(
+        "Good", 0, "Scenes/Good.json",
+        R"({"objects": [)" + needy + R"(, {"name": "B", "button": {"onClick": [{"target": "Logic", "method": "Needy.Name", "arg": "x"},
+            {"target": "Logic", "method": "Needy.Ping"}]}}, {"name": "S", "slider": {"onValueChanged": [{"target": "Logic", "method": "Needy.Level"}]}}]})");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->Root().FindPath("Logic")->GetComponent<Needy>()->panel, scene->Root().FindPath("Logic"));
 }
 
 namespace {
@@ -266,4 +331,48 @@ TEST(Layout, DeepNestingLoadsInTimeAndMemoryLinearInTheFile) {
     int levels = 0;
     while (o->ChildCount() > 0) o = o->Child(0), ++levels;
     EXPECT_EQ(levels, depth);
+}
+
+// The file reader reads only the head (and an Ogg's last page): it must give what the
+// whole file gives, for real clips, for an Ogg longer than a page and for a WAV whose
+// format chunk lies behind a chunk larger than the head.
+TEST(MediaInfo, ReadingHeadAndTailGivesTheWholeFilesLength) {
+    std::string folder = test::FreshFolder("cliplength");
+    auto readAll = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto write = [&](const std::string& name, const Bytes& bytes) {
+        std::string path = folder + "/" + name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    };
+    std::vector<std::string> files;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::string(BOMNAL_TEST_FIXTURES) + "/sound")) {
+        auto ext = entry.path().extension();
+        if (ext == ".ogg" || ext == ".wav") files.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(files.empty());
+    // A real Ogg whose last page grew far longer than a page may be: its header is no
+    // longer in the tail, so the whole file is searched.
+    Bytes ogg = readAll(std::string(BOMNAL_TEST_FIXTURES) + "/sound/2_Bgm/a.ogg");
+    Bytes padded = ogg;
+    padded.insert(padded.end() - static_cast<std::ptrdiff_t>(std::min<size_t>(ogg.size(), 4)), 200000, 0);
+    files.push_back(write("long.ogg", padded));
+    Bytes wav = Wav("LIST", 100000, 100000);
+    Bytes good = GoodWav();
+    wav.insert(wav.end(), good.begin() + 12, good.end());
+    files.push_back(write("late-fmt.wav", wav));
+    for (const auto& path : files) {
+        SCOPED_TRACE(path);
+        Bytes all = readAll(path);
+        auto whole = ClipLengthOf(all.data(), all.size());
+        auto read = ReadClipLength(path);
+        ASSERT_EQ(read.has_value(), whole.has_value());
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *whole);
+        }
+    }
+    EXPECT_NEAR(ReadClipLength(folder + "/late-fmt.wav").value_or(-1), 0.25, 1e-9);
 }

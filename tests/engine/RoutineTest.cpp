@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Widgets.h"
+#include "engine/routine/Guards.h"
 #include "engine/routine/TimedLoop.h"
 #include "tests/support/TestApp.h"
 
@@ -72,6 +73,31 @@ struct Guard {
 Routine C_HoldsGuard(bool* destroyed) {
     Guard g{destroyed};
     while (true) co_await Seconds{100};
+}
+
+// Counts its live copies, so a second destruction shows as a count below zero.
+struct Tracked {
+    int* alive;
+    explicit Tracked(int* a) : alive(a) { ++*alive; }
+    Tracked(const Tracked& o) : alive(o.alive) { ++*alive; }
+    ~Tracked() { --*alive; }
+};
+Routine C_AwaitsLoopDirectly(int* alive) {
+    Tracked held(alive);
+    co_await C_TimedLoop(0.05f, [held](float) {});
+}
+Routine C_AwaitsLoopThroughTheHelper(int* alive) {
+    Tracked held(alive);
+    BOMNAL_AWAIT(C_TimedLoop(0.05f, [held](float) {}));
+}
+
+Routine C_HoldsFlagAndCount(bool* flag, int* count, bool clearEarly) {
+    *flag = true;
+    FlagGuard guard{*flag};
+    Counted counted(*count);
+    co_await NextFrame{};
+    if (clearEarly) guard.Clear();
+    co_await Seconds{100};
 }
 
 }  // namespace
@@ -226,4 +252,49 @@ TEST(TimedLoop, EndsOnTheEndValueInTheExpectedFrame) {
         ASSERT_FALSE(applied.empty());
         EXPECT_EQ(applied.back().second, c.lastValue);
     }
+}
+
+TEST(Routine, TheAwaitHelperDestroysALambdasCapturesOnce) {
+    struct Case {
+        Routine (*routine)(int*);
+        int balanceAfter;  // live copies left once the routine has ended
+    };
+    std::vector<Case> cases = {{C_AwaitsLoopThroughTheHelper, 0}};
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+    // The compiler fault itself: written inside the co_await operand, the capture is
+    // released twice. When this case fails the compiler is mended and the helper may go.
+    cases.push_back({C_AwaitsLoopDirectly, -1});
+#endif
+    for (const Case& c : cases) {
+        test::TestApp t;
+        auto* o = t.scene().Root().AddChild("o");
+        int alive = 0;
+        auto h = o->StartRoutine(c.routine(&alive));
+        t.Step(10);
+        EXPECT_TRUE(h.Finished());
+        EXPECT_EQ(alive, c.balanceAfter);
+    }
+}
+
+TEST(Routine, GuardsUndoTheirMarkWhenTheRoutineIsStoppedWhereItWaits) {
+    test::TestApp t;
+    auto* o = t.scene().Root().AddChild("o");
+    bool flag = false;
+    int count = 0;
+    o->StartRoutine(C_HoldsFlagAndCount(&flag, &count, false));
+    t.Step(3);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(count, 1);
+    o->StopAllRoutines();
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(count, 0);
+
+    // Cleared early, the guard leaves alone a flag that someone else set since.
+    o->StartRoutine(C_HoldsFlagAndCount(&flag, &count, true));
+    t.Step(2);
+    EXPECT_FALSE(flag);
+    flag = true;
+    o->StopAllRoutines();
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(count, 0);
 }

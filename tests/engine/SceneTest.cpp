@@ -123,3 +123,30 @@ TEST(UiDispatch, TheTopmostInteractableButtonUnderThePointerIsClicked) {
     t.Step();
     EXPECT_EQ(lower, 1);
 }
+
+TEST(SceneObject, APivotPinsItsEdgeWhileTheSizeChangesAndStacksFollowIt) {
+    test::TestApp t;
+    auto* list = t.scene().Root().AddChild("list");
+    list->pivot = {0.5f, 0};  // pinned by its bottom edge at the canvas centre
+    list->size = {600, 400};
+    auto* stack = list->AddComponent<VerticalStack>();
+    auto* row = list->AddChild("row");
+    row->size = {600, 100};
+    auto* bubble = row->AddChild("bubble");
+    bubble->pivot = {0, 0.5f};  // pinned by its left edge
+    bubble->localPosition = {-300, 0, 0};
+    bubble->size = {120, 80};
+
+    stack->Arrange();
+    EXPECT_EQ(CanvasRect(*list).y + CanvasRect(*list).h, 540.0f);
+    EXPECT_EQ(CanvasRect(*row).y, 540.0f - 400);  // the first row at the list's top
+    EXPECT_EQ(CanvasRect(*bubble).x, 660.0f);
+
+    list->size.y = 540;  // grows upwards, the row with its top
+    bubble->size.x = 300;
+    stack->Arrange();
+    EXPECT_EQ(CanvasRect(*list).y + CanvasRect(*list).h, 540.0f);
+    EXPECT_EQ(CanvasRect(*row).y, 0.0f);
+    EXPECT_EQ(CanvasRect(*bubble).x, 660.0f);
+    EXPECT_EQ(CanvasRect(*bubble).w, 300.0f);
+}

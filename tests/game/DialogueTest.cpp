@@ -1,6 +1,9 @@
 // Dialogue playback through the runner: name tags, typing, taps, modes, the box, the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/PreferenceStore.h"
@@ -91,6 +94,26 @@ TEST(Dialogue, WholeLineDisplayShowsOnePiecePerFrameWhileTypingWaitsPerCharacter
         EXPECT_NEAR(run.Time() - start, 8 * 0.05, 2.5 / 60);
         run.Frames(1);
         EXPECT_EQ(d.dialogueText->Text(), "첫째\n둘째, 셋째");
+    }
+}
+
+// Each character is due one interval after the previous one was due, so the typed rate
+// is the setting even where it is no whole number of frames (0.04 s at 60 Hz), or
+// shorter than a frame (several characters in one frame).
+TEST(Dialogue, TheTypedRateIsTheSettingWhateverTheFrameRate) {
+    const int characters = 56;  // the sentence of "Typing"
+    for (const char* dt : {"0.0166666667", "0.0333333333"}) {
+        for (double speed : {0.01, 0.02, 0.033, 0.04, 0.05}) {
+            SCOPED_TRACE(std::string("dt ") + dt + ", speed " + std::to_string(speed));
+            LiveRun run(With(Scenario("Typing"), {"--dt", dt, "--set-float", "TextSliderValue=0.5", "--set-float",
+                                                  "TextSpeed=" + std::to_string(speed)}));
+            auto& d = run.dialogue();
+            while (d.dialogueText->Text().empty() && run.Time() < 2) run.Frames(1);
+            double start = run.Time();
+            ASSERT_TRUE(run.Do("until-ready 10"));
+            double perCharacter = (run.Time() - start) / characters;
+            EXPECT_NEAR(perCharacter, speed, 0.05 * speed);
+        }
     }
 }
 
@@ -238,4 +261,46 @@ TEST(Dialogue, AMissingScenarioKeepsThePreviousLines) {
     EXPECT_EQ(d.nowScenario, "Continue");
     EXPECT_EQ(d.Lines().size(), 2u);
     EXPECT_EQ(engine::PreferenceStore::GetString("NowScene"), "Nowhere");
+}
+
+TEST(Dialogue, AJumpCycleIsCutOnceAndPlayGoesOnAsForAMissingScenario) {
+    struct Case {
+        const char* start;
+        const char* cycle;      // the message naming the scenarios
+        const char* scenario;   // where play goes on
+        bool ended;             // the cut jump was the file's last line
+    };
+    for (Case c : {Case{"LoopSelf", "LoopSelf → LoopSelf", "LoopSelf", false},
+                   Case{"LoopA", "LoopA → LoopB → LoopA", "LoopB", true}}) {
+        SCOPED_TRACE(c.start);
+        auto r = RunGame(Scenario(c.start), "wait 3\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.Count(std::string("시나리오 순환을 끊습니다: ") + c.cycle), 1);
+        EXPECT_EQ(r.dump["state"]["DialogueManager"]["nowScenario"], c.scenario);
+        EXPECT_EQ(r.Logged("대화 끝"), c.ended);
+        if (!c.ended) {
+            EXPECT_EQ(Object(r.dump, "Canvas/DialogueBox/DialogueText")["text"], "뒤");
+        }
+    }
+}
+
+TEST(Dialogue, AJumpBackAfterAShownLineIsNoCycle) {
+    auto r = RunGame(Scenario("Again"), "until-ready 5\ntap 960 540\nwait 0.3\nuntil-ready 5\ntap 960 540\nwait 0.3\nuntil-ready 5\n");
+    EXPECT_FALSE(r.Logged("순환"));
+    EXPECT_EQ(r.dump["state"]["DialogueManager"]["nowIndex"], 1);
+    EXPECT_EQ(r.Count("대화 끝"), 0);
+}
+
+TEST(Dialogue, TensOfThousandsOfSkippedLinesInARowDoNotNest) {
+    const std::string content = test::TempFolder("many-skipped");
+    std::filesystem::copy(test::GameContent(), content, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream file(content + "/4_Scenario/ManySkipped.txt");
+        for (int i = 0; i < 30000; ++i) file << ",,\n";
+        file << "최범,끝에 닿았다";
+    }
+    LiveRun run({"--content", content, "--set-string", "NowScene=ManySkipped"});
+    ASSERT_TRUE(run.Do("until-ready 5"));
+    EXPECT_EQ(run.dialogue().dialogueText->Text(), "끝에 닿았다");
+    std::filesystem::remove_all(content);
 }

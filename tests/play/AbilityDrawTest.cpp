@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioChannel.h"
 #include "tests/play/AbilityFixture.h"
 
 using namespace test;
@@ -169,4 +170,38 @@ TEST(AbilityDraw, AReelThatCannotBeBuiltStillGrantsAndJumps) {
     ASSERT_TRUE(run.Do("tap 960 540\nuntil 끝났음 10\nuntil-ready 10"));
     EXPECT_EQ(run.dialogue().nowScenario, "Gatcha_2");
     EXPECT_EQ(Owned().back(), "화가");
+}
+
+TEST(AbilityDraw, EachReelBoxClicksWhenItComesDownFromItsWaitingPlace) {
+    Draw d(AllBut({"용감한"}));
+    struct Box {
+        engine::SceneObject* object;
+        bool armed = false;  // seen above 98 since it last reached the centre
+        bool playing = false;
+        int expected = 0, clicks = 0;
+    };
+    std::vector<Box> boxes;
+    auto& dialogue = d.run.dialogue();
+    for (int i = 0; i < 60 * 30 && dialogue.nowScenario != "Gatcha_8"; ++i) {
+        d.run.Frames(1);
+        engine::SceneObject* mask = d.run.scene().Find("GatchaMask");
+        if (!mask) continue;
+        for (int k = static_cast<int>(boxes.size()); k < mask->ChildCount(); ++k) boxes.push_back({mask->Child(k)});
+        for (Box& b : boxes) {
+            const float y = b.object->localPosition.y;
+            if (y > 98) b.armed = true;
+            if (y <= 0 && b.armed) {
+                b.armed = false;
+                ++b.expected;
+            }
+            const bool playing = b.object->GetComponent<engine::AudioChannel>()->IsPlaying();
+            if (playing && !b.playing) ++b.clicks;
+            b.playing = playing;
+        }
+    }
+    ASSERT_EQ(boxes.size(), 10u);
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        EXPECT_GT(boxes[k].expected, 1) << k;
+        EXPECT_EQ(boxes[k].clicks, boxes[k].expected) << k;
+    }
 }

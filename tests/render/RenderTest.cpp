@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextLayout.h"
+#include "game/GameRegistry.h"
 #include "game/scenario/TypingSteps.h"
 #include "tests/support/TestApp.h"
 
@@ -396,6 +397,93 @@ TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
         EXPECT_EQ(moved, 0u) << "after " << text;
     }
     EXPECT_EQ(label->TypingTarget(), "");  // reached: typing is over
+}
+
+TEST_F(RenderFrame, TextTallerThanItsLabelShrinksThenIsCutInsideIt) {
+    for (const char* other : {"Half", "Window", "Wrap", "Rich"}) Obj(other).SetActive(false);
+    SceneObject& fit = Obj("Fit");
+    fit.SetActive(true);
+    auto* label = fit.GetComponent<TextLabel>();
+    Rect box = CanvasRect(fit);
+    Rect around{box.x - 60, box.y - 60, box.w + 120, box.h + 120};
+    std::string sentence;
+    for (int i = 0; i < 50; ++i) sentence += "가나다라마바사 ";
+    struct Case {
+        int repeat;  // of the 400-character sentence
+        bool cut;
+    } cases[] = {{1, false}, {250, true}};  // 400 characters; 100 000
+    for (auto c : cases) {
+        std::string text;
+        for (int i = 0; i < c.repeat; ++i) text += sentence;
+        label->SetText(text);
+        LogCapture log;
+        TextBlock block = LayOutLabel(*label, box.w, box.h);
+        EXPECT_EQ(block.cut, c.cut) << c.repeat;
+        EXPECT_LT(block.fontSize, 40);
+        EXPECT_GE(block.fontSize, ShrinkFloor(40));
+        EXPECT_LE(block.height, box.h);
+        SDL_Surface* s = RenderOffscreen(app.scene());
+        Box ink = InkBox(s, around, NotBlue);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(ink.x0, box.x);
+        EXPECT_LE(ink.x1, box.x + box.w);
+        EXPECT_GE(ink.y0, box.y);
+        EXPECT_LE(ink.y1, box.y + box.h);
+        // Centred in the label's height: the margins above and below match.
+        EXPECT_NEAR(ink.y0 - box.y, box.y + box.h - ink.y1, 24) << c.repeat;
+        EXPECT_EQ(log.Lines().size(), c.cut ? 1u : 0u) << c.repeat;
+        RenderOffscreen(app.scene());  // drawn again from the cache: no second message
+        EXPECT_EQ(log.Lines().size(), c.cut ? 1u : 0u) << c.repeat;
+    }
+}
+
+TEST_F(RenderFrame, CharactersTheKoreanFontLacksComeFromTheFallback) {
+    SceneObject& glyph = Obj("Glyph");
+    glyph.SetActive(true);
+    auto* label = glyph.GetComponent<TextLabel>();
+    Rect box = CanvasRect(glyph);
+    // The glyph's ink relative to its own top-left corner.
+    auto shape = [&](const char* text) {
+        label->SetText(text);
+        SDL_Surface* s = RenderOffscreen(app.scene());
+        Box b = InkBox(s, box, NotBlue);
+        std::vector<bool> bits;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) bits.push_back(NotBlue(At(s, x, y)));
+        return std::make_pair(b, bits);
+    };
+    auto [missingBox, missing] = shape("\uE000");  // in no font: the crossed box
+    ASSERT_FALSE(missingBox.Empty());
+    EXPECT_FALSE(Fonts::Covers(0xE000, false));
+    for (const char* c : {"Đ", "Ū"}) {
+        auto [b, bits] = shape(c);
+        ASSERT_FALSE(b.Empty()) << c;
+        EXPECT_NE(bits, missing) << c;
+    }
+    EXPECT_TRUE(Fonts::Covers(U'Đ', false) && Fonts::Covers(U'Đ', true));
+}
+
+TEST(CinematicText, ALongSentenceStaysClearOfTheStatusBarAndTheDatePlate) {
+    test::TestApp app{BOMNAL_CONTENT};
+    game::RegisterGameBehaviours();
+    ASSERT_TRUE(app.Load("02_GameScene"));
+    auto* label = app.scene().FindPath("Canvas/CinematicText")->GetComponent<TextLabel>();
+    ASSERT_TRUE(label);
+    std::string sentence;
+    for (int i = 0; i < 12; ++i) sentence += "봄날고등학교 ";  // 84 characters, more than 60
+    auto pixels = [&](const std::string& text) {
+        label->SetText(text);
+        SDL_Surface* s = RenderOffscreen(app.scene());
+        std::vector<Uint32> out;
+        for (const char* bar : {"Canvas/StatusBar", "Canvas/DateBox"}) {
+            std::vector<Uint32> part = Pixels(s, CanvasRect(*app.scene().FindPath(bar)));
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    };
+    std::vector<Uint32> without = pixels("");
+    EXPECT_EQ(pixels(sentence), without);
+    EXPECT_EQ(pixels(sentence + "\n" + sentence), without);
 }
 
 // A font cut short opens but draws nothing; it is named once and another bundled font draws.

@@ -180,3 +180,29 @@ TEST(Window, XdotoolPressAndReleaseReachTheCanvas) {
     }
     std::filesystem::remove_all(data);
 }
+
+// The logo asks for 1920 × 1080 full screen; on desktop the player's window stands.
+TEST(Window, AScreenRequestLeavesTheDesktopWindowAsThePlayerChoseIt) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/deps.sh installs it)";
+    Xvfb server;
+    ASSERT_TRUE(server.Start(1280, 800)) << "Xvfb did not start";
+    ::setenv("DISPLAY", server.Display().c_str(), 1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SdlPlatform platform;
+    WindowOptions options;
+    options.width = 800;
+    options.height = 450;
+    options.vsync = false;
+    ASSERT_TRUE(platform.Open(options));
+    ASSERT_FALSE(platform.IsPhone());
+    platform.RequestScreen({1920, 1080, true});
+    SDL_PumpEvents();
+    EXPECT_FALSE(platform.Fullscreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(platform.Window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 450);
+    EXPECT_TRUE(platform.LastScreenRequest());
+}
