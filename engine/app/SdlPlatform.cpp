@@ -9,6 +9,7 @@
 
 #include "engine/app/RendererChoice.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -280,12 +281,18 @@ void SdlPlatform::Present(Scene* scene) {
     if (!dirty_ && digest == lastDigest_ && !screenshotRequested_) {
         ++skipped_;
         ++idleFrames_;
+        // The first quiet frame after images were decoded hands their buffers back.
+        if (decodedSinceTrim_) {
+            ReleaseFreedMemory();
+            decodedSinceTrim_ = false;
+        }
         return;
     }
     idleFrames_ = 0;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     renderer_->Draw(items, FitCanvas(w, h), w, h);
+    if (renderer_->Stats().textureLoads > 0) decodedSinceTrim_ = true;
     SDL_RenderPresent(sdl_);
     if (observer_) observer_(items);
     renderer_->Sweep(600);

@@ -92,6 +92,7 @@ private:
     uint64_t lastDigest_ = 0;
     bool dirty_ = true;
     int idleFrames_ = 0;
+    bool decodedSinceTrim_ = false;
     double interval_ = 1.0 / 60.0;
     double nextFrame_ = 0;
     uint64_t drawn_ = 0;

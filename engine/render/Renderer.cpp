@@ -215,6 +215,7 @@ void Renderer::Sweep(int maxIdleFrames) {
         }
     }
     if (frame_ % 60 == 0) rescales_.clear();
+    KeepImagesWithin(kImageBudgetBytes);
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (idle(it->second.tex.lastUsed)) {
             if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
@@ -222,6 +223,36 @@ void Renderer::Sweep(int maxIdleFrames) {
         } else {
             ++it;
         }
+    }
+}
+
+size_t Renderer::ImageBytes() const {
+    size_t bytes = 0;
+    for (auto* cache : {&sprites_, &scaled_})
+        for (auto& [key, t] : *cache) bytes += t.Bytes();
+    return bytes;
+}
+
+void Renderer::KeepImagesWithin(size_t budget) {
+    size_t bytes = ImageBytes();
+    if (bytes <= budget) return;
+    // Least recently drawn first; what this frame drew stays.
+    struct Entry {
+        uint64_t lastUsed;
+        std::unordered_map<std::string, Texture>* cache;
+        std::string key;
+    };
+    std::vector<Entry> entries;
+    for (auto* cache : {&sprites_, &scaled_})
+        for (auto& [key, t] : *cache)
+            if (t.lastUsed < frame_) entries.push_back({t.lastUsed, cache, key});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+    for (auto& e : entries) {
+        if (bytes <= budget) break;
+        auto it = e.cache->find(e.key);
+        bytes -= it->second.Bytes();
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        e.cache->erase(it);
     }
 }
 
@@ -269,18 +300,34 @@ SDL_Surface* LoadArgb(const std::string& file) {
 }
 
 bool AllOpaque(SDL_Surface* s) {
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0) return true;
     bool opaque = true;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
+            if ((row[x] & amask) != amask) {
                 opaque = false;
                 break;
             }
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// The decoder's pixels as they come when they can be converted in one pass (true colour,
+// no colour key); otherwise converted to ARGB first.
+SDL_Surface* LoadForTexture(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    const SDL_PixelFormat* f = loaded->format;
+    bool direct = !SDL_ISPIXELFORMAT_INDEXED(f->format) && !SDL_HasColorKey(loaded) &&
+                  (f->BytesPerPixel == 3 || (f->BytesPerPixel == 4));
+    if (direct) return loaded;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return s;
 }
 
 }  // namespace
@@ -296,14 +343,39 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
     return t;
 }
 
+SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
+    // The software renderer's streaming texture is its pixel memory itself: the decoded
+    // pixels are converted once, straight into it, instead of through whole-image copies.
+    if (!software_) return opaque ? MakeTexture(decoded, true) : SDL_CreateTextureFromSurface(sdl_, decoded);
+    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STREAMING, decoded->w, decoded->h);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool converted = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (converted) {
+        SDL_LockSurface(decoded);
+        converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                                      format, pixels, pitch) == 0;
+        SDL_UnlockSurface(decoded);
+        SDL_UnlockTexture(t);
+    }
+    if (!converted) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     auto it = sprites_.find(sprite.file);
     if (it == sprites_.end()) {
         Texture t;
-        if (SDL_Surface* s = LoadArgb(sprite.file)) {
+        if (SDL_Surface* s = LoadForTexture(sprite.file)) {
             ++stats_.textureLoads;
             t.opaque = AllOpaque(s);  // fully opaque images are drawn without blending
-            t.texture = MakeTexture(s, t.opaque);
+            t.texture = ImageTexture(s, t.opaque);
             t.width = s->w;
             t.height = s->h;
             SDL_FreeSurface(s);
@@ -506,6 +578,13 @@ bool Renderer::IsOpaqueCover(const DrawItem& item) {
     return t && t->opaque;
 }
 
+namespace {
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
 void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, int outputWidth, int outputHeight) {
     ++frame_;
     stats_ = {};
@@ -525,6 +604,8 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
     bool clipOn = false;
     for (size_t i = first; i < items.size(); ++i) {
         const DrawItem& it = items[i];
+        // Parked panels (a wipe waiting at ±4000) are neither drawn nor decoded.
+        if (!Overlaps(it.dst, kCanvas)) continue;
         Rect clip = box.ToOutput(it.clipped ? Intersect(it.clip, {0, 0, kCanvasWidth, kCanvasHeight})
                                             : Rect{0, 0, kCanvasWidth, kCanvasHeight});
         if (it.clipped && (clip.w <= 0 || clip.h <= 0)) continue;

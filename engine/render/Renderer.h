@@ -60,8 +60,13 @@ public:
     }
 
     const RenderStats& Stats() const { return stats_; }
-    // Frees textures and rendered text not drawn for a while.
+    // Frees textures and rendered text not drawn for a while, and the least recently
+    // drawn images beyond the image budget, so a long day of pictures stays bounded.
     void Sweep(int maxIdleFrames);
+    static constexpr size_t kImageBudgetBytes = 96u << 20;
+    // Pixel memory held by image textures (4 bytes a pixel).
+    size_t ImageBytes() const;
+    void KeepImagesWithin(size_t budget);
     void Clear();
 
 private:
@@ -70,6 +75,7 @@ private:
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
+        size_t Bytes() const { return texture ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0; }
     };
     // A label's text rendered whole (its typing target while typing); a typing label
     // shows the part of it that has been reached.
@@ -90,6 +96,8 @@ private:
     // unscaled copies several times faster than it scales while blending.
     Texture* ScaledTexture(const SpriteData& sprite, Texture& original, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface* argb, bool opaque);
+    // A texture of a freshly decoded image (any true-colour format).
+    SDL_Texture* ImageTexture(SDL_Surface* decoded, bool opaque);
     TextEntry* LabelTexture(const TextLabel& label, const Rect& box);
     void DrawText(const DrawItem& item, const Letterbox& box);
     bool IsOpaqueCover(const DrawItem& item);

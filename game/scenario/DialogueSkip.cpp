@@ -3,11 +3,13 @@
 // horizontal wipe box, and the last line plays as usual. Music, effects, voices, phone
 // messages, shakes, emoticons and dates of the skipped lines are not replayed.
 #include "engine/base/Log.h"
+#include "engine/core/Manager.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/TimedLoop.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/SkipRecord.h"
+#include "game/stage/DialogueCellphoneController.h"
 #include "game/stage/SpriteManager.h"
 
 namespace game {
@@ -83,6 +85,10 @@ engine::Routine DialogueManager::C_NewSkip() {
     }
     if (dialogueText) dialogueText->SetText("");
     if (cinematicText) cinematicText->SetText("");
+    // A conversation skipped out of is put away; its darkening goes below, unless cinematic mode keeps it.
+    DialogueCellphoneController* phone = engine::Manager<DialogueCellphoneController>::Existing();
+    const bool phoneWasOpen = phone && phone->OpenCellphone();
+    if (phoneWasOpen) phone->CloseAtOnce();
     for (const CharacterInfo& info : record.characters) stage.SkipCharacterOuput(info);
     stage.SkipBackgroundOutput(record.background);
 
@@ -97,6 +103,7 @@ engine::Routine DialogueManager::C_NewSkip() {
         SetGroupAlpha(dialogueBox, 1);
         co_await StartRoutine(stage.C_UndoBackground(kDarkenTime));
     }
+    if (phoneWasOpen && !b_cinematicMode && !record.background.empty()) co_await StartRoutine(stage.C_UndoBackground(0));
     if (stage.SD_Image) stage.SD_Image->Object().SetActive(false);
     if (record.connect == 1) b_connectMode = true;
     else if (record.connect == 0) b_connectMode = false;

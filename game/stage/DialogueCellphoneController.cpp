@@ -153,6 +153,16 @@ engine::Routine DialogueCellphoneController::C_OpenMessage(bool _open, std::stri
     co_await engine::Seconds{kClosePause};
 }
 
+void DialogueCellphoneController::CloseAtOnce() {
+    b_openCellphone = false;
+    if (cellphoneCharName) cellphoneCharName->SetText("");
+    if (dialogueCellphone) dialogueCellphone->localPosition = {0, kClosedY, 0};
+    for (SceneObject* o : {dialogueBox, characters, extras}) SetGroupAlpha(o, 1);
+    if (!dialogueCellphoneScreen) return;
+    for (auto& box : dialogueCellphoneScreen->Children()) box->Destroy();
+    dialogueCellphoneScreen->size = kListSize;
+}
+
 engine::Routine DialogueCellphoneController::C_GenerateMessageBox(std::string _charName, std::string _sentence) {
     if (!dialogueCellphoneScreen) {
         engine::Log("메시지 목록이 없습니다: " + _sentence);

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/ResourceLoader.h"
+
 #include <filesystem>
 
 #include "engine/core/Geometry.h"
@@ -197,6 +199,48 @@ TEST_F(RenderFrame, TextIsRenderedAgainOnlyWhenItChanges) {
         RenderOffscreen(app.scene());
         EXPECT_EQ(r->Stats().textRenders, c.renders) << c.what;
     }
+}
+
+TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    RenderOffscreen(app.scene());
+    SceneObject& parked = *app.scene().Root().AddChild("Parked");
+    parked.size = {1920, 1080};
+    parked.AddComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/yellow");
+    struct Case {
+        float x;
+        int loads;
+    };
+    // Parked like a wipe panel, then just touching the edge, then one pixel inside.
+    for (Case c : {Case{4000, 0}, {-4000, 0}, {1920, 0}, {1919, 1}}) {
+        parked.localPosition = {c.x, 0, 0};
+        RenderOffscreen(app.scene());
+        EXPECT_EQ(r->Stats().textureLoads, c.loads) << c.x;
+    }
+}
+
+TEST_F(RenderFrame, BeyondTheBudgetTheLeastRecentlyDrawnImagesGoFirst) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    RenderOffscreen(app.scene());
+    const size_t both = r->ImageBytes();
+    const size_t background = 1920u * 1080u * 4u;
+    ASSERT_GT(both, background);
+    // The background is no longer drawn; the yellow image still is.
+    Obj("Background").SetActive(false);
+    RenderOffscreen(app.scene());
+    r->KeepImagesWithin(both);
+    EXPECT_EQ(r->ImageBytes(), both) << "within the budget nothing goes";
+    r->KeepImagesWithin(0);
+    EXPECT_LE(r->ImageBytes(), both - background);
+    EXPECT_GT(r->ImageBytes(), 0u) << "what this frame drew stays, even over the budget";
+    // Drawn again, it is decoded again.
+    Obj("Background").SetActive(true);
+    RenderOffscreen(app.scene());
+    EXPECT_GE(r->Stats().textureLoads, 1);
 }
 
 TEST_F(RenderFrame, DigestChangesOnlyWithWhatIsSeen) {
