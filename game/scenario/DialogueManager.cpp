@@ -217,14 +217,13 @@ Routine DialogueManager::C_Talk() {
         b_readyToClick = true;
         if (TouchMode()) co_return;
         if (!hasCommand) {
-            StartRoutine(C_AutoMode(1.5f));
+            StartRoutine(C_AutoAdvance(1.5f, nullptr, true));
             co_return;
         }
         // Auto mode: a heroine's voice line waits for its clip, then pauses less.
         engine::AudioChannel* voice = nullptr;
         const bool voiced = VoiceOf(command, voice);
-        while (voice && voice->IsPlaying()) co_await NextFrame{};
-        StartRoutine(C_AutoMode(voiced ? 0.5f : 1.5f));
+        StartRoutine(C_AutoAdvance(voiced ? 0.5f : 1.5f, voice, true));
         engine::Log(command);
         co_return;
     }
@@ -249,7 +248,7 @@ bool DialogueManager::AfterCommandLine(const std::string& command, int loadsBefo
         nowIndex += 1;
         if (!TouchMode()) {
             b_readyToClick = true;
-            StartRoutine(C_AutoMode(1.5f));
+            StartRoutine(C_AutoAdvance(1.5f, nullptr, true));
         }
     }
     // The draw's result scenario is already playing its first line and owns the flag.
@@ -371,15 +370,40 @@ Routine DialogueManager::C_MouseButtonUp() {
     }
 }
 
-Routine DialogueManager::C_AutoMode(float _time) {
+Routine DialogueManager::C_AutoMode(float _time) { return C_AutoAdvance(_time, nullptr, false); }
+
+// One automatic advance waits at a time. Two timers would each play a line that starts
+// another, and lines would flash by; so a line's own advance voids any other, and a
+// request from elsewhere (the mode button, the menu, the phone) is dropped while one waits.
+Routine DialogueManager::C_AutoAdvance(float _time, engine::AudioChannel* _voice, bool _lineOwn) {
+    if (_lineOwn) ++autoTicket_;
+    else if (autoPending_) co_return;
+    const int ticket = autoTicket_;
+    autoPending_ = true;
+    // Stopped or voided, the advance is no longer pending (a voided one leaves it to the new one).
+    struct Pending {
+        DialogueManager& d;
+        int ticket;
+        ~Pending() {
+            if (d.autoTicket_ == ticket) d.autoPending_ = false;
+        }
+    } pending{*this, ticket};
+
+    while (_voice && _voice->IsPlaying()) {
+        co_await NextFrame{};
+        if (ticket != autoTicket_) co_return;
+    }
     float elapsed = 0;
     while (true) {
         elapsed += engine::CurrentClock().FrameTime();
         if (elapsed > _time) {
+            autoPending_ = false;
+            ++autoTicket_;  // this advance is spent
             if (!b_commanding && !b_optionMode && b_readyToClick) StartRoutine(C_Talk());
             co_return;
         }
         co_await NextFrame{};
+        if (ticket != autoTicket_) co_return;
     }
 }
 
