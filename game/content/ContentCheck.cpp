@@ -15,6 +15,8 @@
 #include "game/content/KeyScan.h"
 #include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
+#include "game/stage/EmoticonController.h"
+#include "game/stage/SpriteManager.h"
 
 namespace game {
 
@@ -276,6 +278,15 @@ private:
                 break;
             }
             case CommandKeyword::DrawSD: NeedAsset("5_SDScene/", a0, {".png"}, "SD image", file, line); break;
+            case CommandKeyword::DrawExtra:
+                if (SpriteManager::ExtraOf(a0) < 0) Fault(file, line, "\"" + a0 + "\" is not one of the twelve extras");
+                break;
+            case CommandKeyword::Emoticon:
+                if (!HeroineOfStageName(a0) && SpriteManager::ExtraOf(a0) < 0)
+                    Fault(file, line, "\"" + a0 + "\" is neither a heroine's stage name nor an extra");
+                if (!*EmoticonController::TriggerOf(c.args[1]))
+                    Fault(file, line, "\"" + c.args[1] + "\" is not an emotion (이펙트, 하트, 분노, 할말없음, 느낌표, 물음표, 땀)");
+                break;
             case CommandKeyword::DrawCharacter:
                 if (c.args.size() != 3) Fault(file, line, "캐릭터출력 takes exactly name / pose / expression");
                 else CheckCharacter(c.args, file, line);

@@ -61,12 +61,15 @@ TEST(ContentCheck, ReportsCommandsThatWouldDoNothingAndJumpCycles) {
         "4_Scenario/Quiet.txt:7: \"지우\" is not a heroine's stage name",
         "4_Scenario/Quiet.txt:8: pose 2 must be 0 (front) or 1 (side)",
         "4_Scenario/Quiet.txt:9: expression 9 is outside 한나's front faces (0 to 6)",
+        "4_Scenario/Quiet.txt:11: \"전학생\" is not one of the twelve extras",
+        "4_Scenario/Quiet.txt:12: \"졸림\" is not an emotion",
+        "4_Scenario/Quiet.txt:13: \"선생님\" is neither a heroine's stage name nor an extra",
         "4_Scenario/LoopA.txt:1: jumps go round without showing a line (the game cuts them): LoopA → LoopB → LoopA",
         "4_Scenario/LoopSelf.txt:1: jumps go round without showing a line (the game cuts them): LoopSelf → LoopSelf",
     };
     for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
     // A side face within her list, and a jump back after a shown line, are fine; a tangle is reported once.
-    for (const char* e : {"Quiet.txt:10:", "Again.txt", "LoopB.txt:"})
+    for (const char* e : {"Quiet.txt:10:", "Quiet.txt:14:", "Quiet.txt:15:", "Again.txt", "LoopB.txt:"})
         EXPECT_EQ(report.find(e), std::string::npos) << "unexpected: " << e << "\n" << report;
 }
 
