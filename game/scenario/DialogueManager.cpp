@@ -381,13 +381,15 @@ Routine DialogueManager::C_AutoAdvance(float _time, engine::AudioChannel* _voice
     const int ticket = autoTicket_;
     autoPending_ = true;
     // Stopped or voided, the advance is no longer pending (a voided one leaves it to the new one).
+    // Weak: a timer started on another object may be destroyed after the engine.
     struct Pending {
-        DialogueManager& d;
+        engine::Weak<DialogueManager> d;
         int ticket;
         ~Pending() {
-            if (d.autoTicket_ == ticket) d.autoPending_ = false;
+            DialogueManager* engine = d.Get();
+            if (engine && engine->autoTicket_ == ticket) engine->autoPending_ = false;
         }
-    } pending{*this, ticket};
+    } pending{Object().GetWeak<DialogueManager>(), ticket};
 
     while (_voice && _voice->IsPlaying()) {
         co_await NextFrame{};
