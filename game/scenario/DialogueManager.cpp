@@ -35,10 +35,6 @@ void Append(engine::TextLabel* label, const std::string& text) {
 void Clear(engine::TextLabel* label) {
     if (label) label->SetText("");
 }
-void SetAlpha(engine::SceneObject* object, float alpha) {
-    if (!object) return;
-    if (auto* group = object->GetComponent<engine::Group>()) group->alpha = alpha;
-}
 
 // A player's tap counts while it stays within this many pixels and left of the side strip.
 constexpr float kTapDistance = 50;
@@ -414,9 +410,9 @@ void DialogueManager::RemoveDialogueBox(bool _remove) {
     b_optionMode = _remove;
     b_dialogueBoxOff = _remove;
     float alpha = _remove ? 0.0f : 1.0f;
-    SetAlpha(dialogueBox, alpha);
-    SetAlpha(upperBox, alpha);
-    SetAlpha(sideBox, alpha);
+    engine::SetGroupAlpha(dialogueBox, alpha);
+    engine::SetGroupAlpha(upperBox, alpha);
+    engine::SetGroupAlpha(sideBox, alpha);
 }
 
 }  // namespace game
