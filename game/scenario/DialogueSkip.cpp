@@ -23,15 +23,15 @@ constexpr float kSlideTime = 0.45f;
 constexpr float kOffStage = 4000;
 constexpr float kDarkenTime = 0.35f;
 
-// The background the stage shows now, by file name; none when it has no sprite or is removed.
+// The background the stage shows now, by the name a command gives it; none when it has
+// no sprite, or was removed (its sprite stays behind at alpha 0 and must not come back).
 std::string BackgroundOnStage(const SpriteManager& stage) {
     const engine::Image* image = stage.backgroundImage;
     if (!image || !image->sprite || image->color.a == 0) return "";
     std::string path = engine::NameOf(image->sprite);
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    constexpr std::string_view kFolder = "1_Background/";
+    return path.starts_with(kFolder) ? path.substr(kFolder.size()) : path;
 }
-
 
 // Clears both flags however the skip ends, so a stopped skip never leaves the engine held.
 struct SkipFlags {
