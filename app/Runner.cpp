@@ -112,6 +112,7 @@ const CommandSpec kRunCommand = {
         {"days", "N", "end once the day reaches N and the game waits"},
         {"choose", "first|random|N", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, or box N when enabled"},
         {"phone", "P", "with --autoplay, open and close the ability phone on a waiting line with chance P (default: 0)"},
+        {"skip-rate", "P", "with --autoplay, press the skip control on a waiting line with chance P (default: 0)"},
     }};
 
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
@@ -156,10 +157,11 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
         if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0))
             return "--choose needs first, random or a box number";
     }
-    if (cl.Has("phone")) {
-        auto p = Number(cl.Get("phone"));
-        if (!p || *p < 0 || *p > 1) return "--phone needs a chance from 0 to 1";
-        out.phone = *p;
+    for (auto [name, chance] : {std::pair{"phone", &out.phone}, std::pair{"skip-rate", &out.skipRate}}) {
+        if (!cl.Has(name)) continue;
+        auto p = Number(cl.Get(name));
+        if (!p || *p < 0 || *p > 1) return std::string("--") + name + " needs a chance from 0 to 1";
+        *chance = *p;
     }
     out.script = cl.Get("script");
     out.autoplay = cl.Has("autoplay");
@@ -396,7 +398,8 @@ bool Runner::Start() {
     app_ = std::make_unique<engine::App>(platform_, options);
     engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
     chooser_.seed(options_.seed);
-    phoneRandom_.seed(options_.seed);
+    phoneRoll_.random.seed(options_.seed);
+    skipRoll_.random.seed(options_.seed);
     for (auto& p : options_.prefs) {
         if (p.type == 'i') engine::PreferenceStore::SetInt(p.key, *game::ParseInt(p.value));
         else if (p.type == 'f') engine::PreferenceStore::SetFloat(p.key, static_cast<float>(*Number(p.value)));
@@ -444,7 +447,7 @@ bool Runner::Frame() {
         auto* dialogue = game::DialogueManager::Find(scene);
         auto* nextDay = engine::Manager<game::NextDayManager>::Existing();
         if (dialogue && dialogue->WaitingForPlayer()) {
-            if (!OpenPhoneOnLine(*dialogue)) platform_.QueueTap(kScreenCentre);
+            if (!OpenPhoneOnLine(*dialogue) && !PressSkipOnLine(*dialogue)) platform_.QueueTap(kScreenCentre);
         } else if (engine::SceneObject* box = ChoiceToTap()) {
             platform_.QueueTap(engine::CanvasCentre(*box));
         } else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr) {
@@ -475,19 +478,32 @@ bool Runner::Frame() {
     return true;
 }
 
-// Each waiting line is rolled for once; a hit opens the phone instead of the tap.
+bool LineRoll::Hit(const game::DialogueManager& dialogue, double chance) {
+    if (chance <= 0) return false;
+    std::string waiting = dialogue.nowScenario + "|" + std::to_string(dialogue.nowIndex) + "|" +
+                          std::to_string(dialogue.LoadCount());
+    if (waiting == line) return false;
+    line = waiting;
+    return std::uniform_real_distribution<double>(0, 1)(random) < chance;
+}
+
+// A hit opens the phone instead of the tap.
 bool Runner::OpenPhoneOnLine(const game::DialogueManager& dialogue) {
-    if (options_.phone <= 0) return false;
-    std::string line = dialogue.nowScenario + "|" + std::to_string(dialogue.nowIndex) + "|" +
-                       std::to_string(dialogue.LoadCount());
-    if (line == phoneLine_) return false;
-    phoneLine_ = line;
-    if (std::uniform_real_distribution<double>(0, 1)(phoneRandom_) >= options_.phone) return false;
+    if (!phoneRoll_.Hit(dialogue, options_.phone)) return false;
     auto* phone = game::AbilityCellphoneController::Find(app_->CurrentScene());
     if (!phone) return false;
     phone->OpenCellphone();
     if (!phone->IsOpen()) return false;
     phoneOpenedAt_ = app_->GetClock().Time();
+    return true;
+}
+
+// A hit taps the skip control, as a player would, instead of the stage.
+bool Runner::PressSkipOnLine(const game::DialogueManager& dialogue) {
+    if (!skipRoll_.Hit(dialogue, options_.skipRate)) return false;
+    engine::SceneObject* skip = ButtonCalling("DialogueManager.Skip");
+    if (!skip) return false;
+    platform_.QueueTap(engine::CanvasCentre(*skip));
     return true;
 }
 
@@ -546,7 +562,7 @@ engine::SceneObject* Runner::ChoiceToTap() {
 }
 
 // A tap through the normal input path, so groups, covers and disabled buttons count as for a player.
-bool Runner::ClickOn(const std::string& handler, int line) {
+engine::SceneObject* Runner::ButtonCalling(const std::string& handler) {
     engine::Scene* scene = app_->CurrentScene();
     engine::SceneObject* target = nullptr;
     if (scene)
@@ -556,6 +572,11 @@ bool Runner::ClickOn(const std::string& handler, int line) {
             if (button && std::find(button->handlers.begin(), button->handlers.end(), handler) != button->handlers.end())
                 target = &o;
         });
+    return target;
+}
+
+bool Runner::ClickOn(const std::string& handler, int line) {
+    engine::SceneObject* target = ButtonCalling(handler);
     if (!target) {
         std::fprintf(stderr, "bomnal run: script line %d: no active button calls %s\n", line, handler.c_str());
         return true;

@@ -5,12 +5,13 @@
 //   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
 //              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
 //              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N]
-//              [--choose first|random|N] [--phone P]
+//              [--choose first|random|N] [--phone P] [--skip-rate P]
 //
 // With --autoplay, a choice list that takes taps gets one on an enabled box: the first
 // (default), a seeded random one, or box N when it is enabled (else the first enabled).
 // With --autoplay and --phone P, a waiting line opens the ability phone with chance P and
-// closes it a second later.
+// closes it a second later; with --skip-rate P, a waiting line presses the game screen's
+// skip control with chance P instead of the tap.
 //
 // Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
 // CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
@@ -44,6 +45,14 @@ struct PrefSetting {
     std::string value;
 };
 
+// A chance rolled once per waiting line, from its own seeded source so the game's rolls
+// stay those of the seed.
+struct LineRoll {
+    std::mt19937_64 random;
+    std::string line;  // the waiting line last rolled for
+    bool Hit(const game::DialogueManager& dialogue, double chance);
+};
+
 struct RunOptions {
     std::string content;
     std::string data;  // empty: a new temporary folder, removed at the end
@@ -59,6 +68,7 @@ struct RunOptions {
     int days = -1;     // end once `day` reaches this and the game waits (none when negative)
     std::string choose = "first";  // first, random or a box index
     double phone = 0;  // with autoplay, the chance per waiting line to open and close the ability phone
+    double skipRate = 0;  // with autoplay, the chance per waiting line to press the skip control
 };
 
 struct RunnerActions;
@@ -120,6 +130,9 @@ private:
     engine::SceneObject* StartToTap();
     bool ClickOn(const std::string& handler, int line);
     bool OpenPhoneOnLine(const game::DialogueManager& dialogue);
+    bool PressSkipOnLine(const game::DialogueManager& dialogue);
+    // The first active button whose handlers include `handler` ("Class.Method"), or null.
+    engine::SceneObject* ButtonCalling(const std::string& handler);
     void ClosePhoneWhenShown();
 
     RunOptions options_;
@@ -138,9 +151,8 @@ private:
     std::string lastSignature_;
     double lastProgress_ = 0;
     std::mt19937_64 chooser_;  // its own source, so --choose leaves the game's rolls alone
-    // --phone: its own random source, so the game's rolls stay those of the seed.
-    std::mt19937_64 phoneRandom_;
-    std::string phoneLine_;        // the waiting line last rolled for
+    LineRoll phoneRoll_;
+    LineRoll skipRoll_;
     double phoneOpenedAt_ = -1;    // when the runner opened the phone; negative once closed
 };
 

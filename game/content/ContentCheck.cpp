@@ -15,6 +15,8 @@
 #include "game/content/KeyScan.h"
 #include "game/content/SentenceCheck.h"
 #include "game/scenario/ScriptCommand.h"
+#include "game/stage/EmoticonController.h"
+#include "game/stage/SpriteManager.h"
 
 namespace game {
 
@@ -60,6 +62,7 @@ public:
         for (auto& s : scenarios) CheckScenario(s, fonts);
         sentences_.Finish();
         CheckJumpCycles();
+        CheckAlbum();
         std::sort(faults_.begin(), faults_.end(), [](auto& a, auto& b) {
             return std::tie(a.file, a.line, a.message) < std::tie(b.file, b.line, b.message);
         });
@@ -93,6 +96,24 @@ private:
     // ------------------------------------------------------------ scene layouts
 
     // Without its layout a scene cannot be entered, and the game stops there.
+    // An album picture is unlocked in play only by the SD image or the scenario it is
+    // named after (game/screens/AlbumUnlock.h); one named after nothing stays locked.
+    void CheckAlbum() {
+        constexpr std::string_view kThumb = "_thumb";
+        std::error_code ec;
+        for (fs::directory_iterator it(root_ + "/Sprites/Album", ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() != ".png") continue;
+            std::string name = it->path().stem().string();
+            if (name.size() > kThumb.size() && name.compare(name.size() - kThumb.size(), kThumb.size(), kThumb) == 0)
+                continue;
+            std::string file = "Sprites/Album/" + name + ".png";
+            if (!Exists("Sprites/Album/" + name + "_thumb", {".png"}))
+                Fault(file, 0, "the album picture has no thumbnail \"" + name + "_thumb\"");
+            if (!Exists("5_SDScene/" + name, {".png"}) && !Exists("4_Scenario/" + name, {".txt"}))
+                Fault(file, 0, "nothing unlocks the album picture: name it after an SD image or a scenario");
+        }
+    }
+
     void CheckLayout(const std::string& scene, bool required) {
         std::string file = "Scenes/" + scene + ".json";
         auto text = Read(file);
@@ -139,8 +160,10 @@ private:
                 shown = true;
             else if (!shown && id == CommandKeyword::Scenario)
                 silentJumps_[name].push_back({ParseScriptCommand(command).args[0], n});
-            if (measure)
+            if (measure) {
+                for (auto& fault : sentences_.Uncovered(fields[0], true)) Fault(file, n, "name: " + fault);
                 for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);
+            }
         }
     }
 
@@ -255,6 +278,15 @@ private:
                 break;
             }
             case CommandKeyword::DrawSD: NeedAsset("5_SDScene/", a0, {".png"}, "SD image", file, line); break;
+            case CommandKeyword::DrawExtra:
+                if (SpriteManager::ExtraOf(a0) < 0) Fault(file, line, "\"" + a0 + "\" is not one of the twelve extras");
+                break;
+            case CommandKeyword::Emoticon:
+                if (!HeroineOfStageName(a0) && SpriteManager::ExtraOf(a0) < 0)
+                    Fault(file, line, "\"" + a0 + "\" is neither a heroine's stage name nor an extra");
+                if (!*EmoticonController::TriggerOf(c.args[1]))
+                    Fault(file, line, "\"" + c.args[1] + "\" is not an emotion (이펙트, 하트, 분노, 할말없음, 느낌표, 물음표, 땀)");
+                break;
             case CommandKeyword::DrawCharacter:
                 if (c.args.size() != 3) Fault(file, line, "캐릭터출력 takes exactly name / pose / expression");
                 else CheckCharacter(c.args, file, line);
@@ -325,6 +357,7 @@ private:
         };
         for (size_t k = 0; k < count; ++k) {
             std::string where = "choice " + std::to_string(k + 1);
+            for (auto& fault : sentences_.Uncovered(entry("choice", k), false)) Fault(file, 0, where + ": " + fault);
             CheckStatUnits(entry("stat_needed", k), kConditionStats, "conditions (…애정도)", file, where);
             CheckAbilities(entry("ability_needed", k), file, where);
             CheckAbilities(entry("ability_debuff", k), file, where);

@@ -102,6 +102,22 @@ void SentenceCheck::StartFile() {
     shown_.clear();
 }
 
+std::vector<std::string> SentenceCheck::Uncovered(const std::string& text, bool bold) const {
+    std::vector<std::string> faults;
+    if (!fonts_) return faults;
+    std::set<char32_t> reported;
+    for (auto& run : engine::ParseRichText(text, {1, 1, 1, 1}))
+        for (size_t i = 0; i < run.text.size();) {
+            size_t length = std::min(engine::Utf8Length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
+            char32_t c = engine::DecodeUtf8(run.text, i, length);
+            if (!engine::Fonts::Covers(c, bold) && reported.insert(c).second)
+                faults.push_back("character " + CodePoint(c) + " \"" + run.text.substr(i, length) +
+                                 "\" is in none of the bundled fonts");
+            i += length;
+        }
+    return faults;
+}
+
 std::vector<std::string> SentenceCheck::Line(const std::string& sentence, const std::string& command) {
     if (!command.empty()) {
         ScriptCommand c = ParseScriptCommand(command);
@@ -118,16 +134,7 @@ std::vector<std::string> SentenceCheck::Line(const std::string& sentence, const 
     std::string text = (connect_ ? shown_ : std::string()) + TypedText(TypingSteps(sentence));
     shown_ = text;
 
-    std::set<char32_t> reported;
-    for (auto& run : engine::ParseRichText(text, label.text.color))
-        for (size_t i = 0; i < run.text.size();) {
-            size_t length = std::min(engine::Utf8Length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
-            char32_t c = engine::DecodeUtf8(run.text, i, length);
-            if (!engine::Fonts::Covers(c, label.text.bold) && reported.insert(c).second)
-                faults.push_back("character " + CodePoint(c) + " \"" + run.text.substr(i, length) +
-                                 "\" is in none of the bundled fonts");
-            i += length;
-        }
+    faults = Uncovered(text, label.text.bold);
 
     if (label.found && label.height > 0) {
         label.text.SetText(text);

@@ -23,6 +23,8 @@ public:
     void StartFile();
     // One line: its command (applied first, as the game does) and its sentence.
     std::vector<std::string> Line(const std::string& sentence, const std::string& command);
+    // Characters of a text (tags removed) that no bundled font draws, once each.
+    std::vector<std::string> Uncovered(const std::string& text, bool bold) const;
 
 private:
     struct Label {

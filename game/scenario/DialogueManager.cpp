@@ -35,10 +35,6 @@ void Append(engine::TextLabel* label, const std::string& text) {
 void Clear(engine::TextLabel* label) {
     if (label) label->SetText("");
 }
-void SetAlpha(engine::SceneObject* object, float alpha) {
-    if (!object) return;
-    if (auto* group = object->GetComponent<engine::Group>()) group->alpha = alpha;
-}
 
 // A player's tap counts while it stays within this many pixels and left of the side strip.
 constexpr float kTapDistance = 50;
@@ -217,14 +213,13 @@ Routine DialogueManager::C_Talk() {
         b_readyToClick = true;
         if (TouchMode()) co_return;
         if (!hasCommand) {
-            StartRoutine(C_AutoMode(1.5f));
+            StartRoutine(C_AutoAdvance(1.5f, nullptr, true));
             co_return;
         }
         // Auto mode: a heroine's voice line waits for its clip, then pauses less.
         engine::AudioChannel* voice = nullptr;
         const bool voiced = VoiceOf(command, voice);
-        while (voice && voice->IsPlaying()) co_await NextFrame{};
-        StartRoutine(C_AutoMode(voiced ? 0.5f : 1.5f));
+        StartRoutine(C_AutoAdvance(voiced ? 0.5f : 1.5f, voice, true));
         engine::Log(command);
         co_return;
     }
@@ -249,7 +244,7 @@ bool DialogueManager::AfterCommandLine(const std::string& command, int loadsBefo
         nowIndex += 1;
         if (!TouchMode()) {
             b_readyToClick = true;
-            StartRoutine(C_AutoMode(1.5f));
+            StartRoutine(C_AutoAdvance(1.5f, nullptr, true));
         }
     }
     // The draw's result scenario is already playing its first line and owns the flag.
@@ -371,15 +366,42 @@ Routine DialogueManager::C_MouseButtonUp() {
     }
 }
 
-Routine DialogueManager::C_AutoMode(float _time) {
+Routine DialogueManager::C_AutoMode(float _time) { return C_AutoAdvance(_time, nullptr, false); }
+
+// One automatic advance waits at a time. Two timers would each play a line that starts
+// another, and lines would flash by; so a line's own advance voids any other, and a
+// request from elsewhere (the mode button, the menu, the phone) is dropped while one waits.
+Routine DialogueManager::C_AutoAdvance(float _time, engine::AudioChannel* _voice, bool _lineOwn) {
+    if (_lineOwn) ++autoTicket_;
+    else if (autoPending_) co_return;
+    const int ticket = autoTicket_;
+    autoPending_ = true;
+    // Stopped or voided, the advance is no longer pending (a voided one leaves it to the new one).
+    // Weak: a timer started on another object may be destroyed after the engine.
+    struct Pending {
+        engine::Weak<DialogueManager> d;
+        int ticket;
+        ~Pending() {
+            DialogueManager* engine = d.Get();
+            if (engine && engine->autoTicket_ == ticket) engine->autoPending_ = false;
+        }
+    } pending{Object().GetWeak<DialogueManager>(), ticket};
+
+    while (_voice && _voice->IsPlaying()) {
+        co_await NextFrame{};
+        if (ticket != autoTicket_) co_return;
+    }
     float elapsed = 0;
     while (true) {
         elapsed += engine::CurrentClock().FrameTime();
         if (elapsed > _time) {
+            autoPending_ = false;
+            ++autoTicket_;  // this advance is spent
             if (!b_commanding && !b_optionMode && b_readyToClick) StartRoutine(C_Talk());
             co_return;
         }
         co_await NextFrame{};
+        if (ticket != autoTicket_) co_return;
     }
 }
 
@@ -388,9 +410,9 @@ void DialogueManager::RemoveDialogueBox(bool _remove) {
     b_optionMode = _remove;
     b_dialogueBoxOff = _remove;
     float alpha = _remove ? 0.0f : 1.0f;
-    SetAlpha(dialogueBox, alpha);
-    SetAlpha(upperBox, alpha);
-    SetAlpha(sideBox, alpha);
+    engine::SetGroupAlpha(dialogueBox, alpha);
+    engine::SetGroupAlpha(upperBox, alpha);
+    engine::SetGroupAlpha(sideBox, alpha);
 }
 
 }  // namespace game

@@ -69,6 +69,8 @@ public:
     engine::Routine C_Talk();
     engine::Routine C_Talker(std::string _charName);
     engine::Routine C_Typing(std::string _sentence);
+    // After `_time` seconds, plays the next line if the engine is free; dropped while another
+    // automatic advance is pending.
     engine::Routine C_AutoMode(float _time);
     engine::Routine C_MouseButtonUp();
     // Space, Enter or the wheel: a tap on the stage, wherever the pointer is.
@@ -103,6 +105,9 @@ private:
     // when the player or the part that took over moves on.
     bool AfterCommandLine(const std::string& command, int loadsBefore);
     // Whether a command is a heroine's voice line, and the channel its clip plays on.
+    // The one pending automatic advance: first the voice (if any) ends, then `_time` passes.
+    // A line's own advance (`_lineOwn`) replaces any pending one.
+    engine::Routine C_AutoAdvance(float _time, engine::AudioChannel* _voice, bool _lineOwn);
     bool VoiceOf(const std::string& command, engine::AudioChannel*& channel) const;
 
     std::vector<std::string> line;
@@ -113,6 +118,8 @@ private:
     bool b_ClickAvailiable = true;
 
     std::vector<std::string> jumpChain_;  // scenarios entered since a line was last shown
+    int autoTicket_ = 0;          // changes whenever the pending automatic advance is replaced or spent
+    bool autoPending_ = false;    // an automatic advance is waiting
     int loads_ = 0;           // scenarios loaded so far, to tell whether a jump succeeded
     int pendingTaps_ = 0;     // C_MouseButtonUp routines still waiting
     uint64_t boxHiddenFrame_ = UINT64_MAX;  // the frame the hide button last hid the box

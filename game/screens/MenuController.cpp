@@ -119,10 +119,22 @@ Routine MenuController::C_StartGame() {
     auto load = engine::SceneLoader::LoadSceneAsync("02_GameScene");
     load->allowActivation = false;
     while (true) {
-        if (load->isDone) co_return;
+        if (load->isDone) {
+            if (load->progress < 1) GiveBackTheTitle();
+            co_return;
+        }
         if (load->progress >= 0.9f) load->allowActivation = true;
         co_await engine::NextFrame{};
     }
+}
+
+// The game scene could not be built (the loader has said why): a circle turning
+// forever over a title that takes no taps would leave the player nothing to do.
+void MenuController::GiveBackTheTitle() {
+    engine::Log("MenuController: the game scene could not be loaded; the title takes taps again");
+    StopAllRoutines();
+    if (loadingPanel) loadingPanel->SetActive(false);
+    b_isLoadingGame = false;
 }
 
 Routine MenuController::C_FadeInLoadingCircle() {

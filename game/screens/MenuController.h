@@ -53,6 +53,7 @@ public:
 private:
     int SceneIndex() const;
     void OpenQuitBox();
+    void GiveBackTheTitle();
 
     int loadingFrame_ = 0;
 };

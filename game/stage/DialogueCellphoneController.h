@@ -46,6 +46,9 @@ public:
     engine::TextLabel* cellphoneCharName = nullptr;
 
     bool OpenCellphone() const { return b_openCellphone; }
+    // Puts the phone away at once, with the stage shown and the list emptied: a fast skip
+    // does not replay the closing of a conversation that it jumps out of.
+    void CloseAtOnce();
 
     void OnCreate() override;
     void Fields(engine::FieldVisitor& v) override;

@@ -41,6 +41,8 @@ TEST(ContentCheck, FindsBrokenLinesMissingFilesAndIncompleteChoices) {
         // A name longer than the file system allows is missing, not the end of the check.
         "4_Scenario/StartScene.txt:9: background \"aaaa",
         "Scenes/02_GameScene.json: the layout is not a JSON object",
+        "Sprites/Album/orphan.png: the album picture has no thumbnail \"orphan_thumb\"",
+        "Sprites/Album/orphan.png: nothing unlocks the album picture",
     };
     for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
     // The logo's layout is not needed to start; only the game scene's is.
@@ -59,12 +61,15 @@ TEST(ContentCheck, ReportsCommandsThatWouldDoNothingAndJumpCycles) {
         "4_Scenario/Quiet.txt:7: \"지우\" is not a heroine's stage name",
         "4_Scenario/Quiet.txt:8: pose 2 must be 0 (front) or 1 (side)",
         "4_Scenario/Quiet.txt:9: expression 9 is outside 한나's front faces (0 to 6)",
+        "4_Scenario/Quiet.txt:11: \"전학생\" is not one of the twelve extras",
+        "4_Scenario/Quiet.txt:12: \"졸림\" is not an emotion",
+        "4_Scenario/Quiet.txt:13: \"선생님\" is neither a heroine's stage name nor an extra",
         "4_Scenario/LoopA.txt:1: jumps go round without showing a line (the game cuts them): LoopA → LoopB → LoopA",
         "4_Scenario/LoopSelf.txt:1: jumps go round without showing a line (the game cuts them): LoopSelf → LoopSelf",
     };
     for (const char* e : expected) EXPECT_NE(report.find(e), std::string::npos) << "missing: " << e << "\n" << report;
     // A side face within her list, and a jump back after a shown line, are fine; a tangle is reported once.
-    for (const char* e : {"Quiet.txt:10:", "Again.txt", "LoopB.txt:"})
+    for (const char* e : {"Quiet.txt:10:", "Quiet.txt:14:", "Quiet.txt:15:", "Again.txt", "LoopB.txt:"})
         EXPECT_EQ(report.find(e), std::string::npos) << "unexpected: " << e << "\n" << report;
 }
 
@@ -75,11 +80,13 @@ TEST(ContentCheck, ReportsSentencesThatDoNotFitAndCharactersNoFontDraws) {
         if (f.message.find("does not fit") != std::string::npos || f.message.find("fonts") != std::string::npos)
             text.push_back(f.Text());
     // Line 2 fits once shrunk, line 4's Đ and Ū come from the fallback font, line 7 is
-    // cinematic and fits there; line 9 adds to the cinematic text in connect mode.
+    // cinematic and fits there; line 9 adds to the cinematic text in connect mode; line
+    // 10's speaker name is drawn too.
     EXPECT_EQ(text, (std::vector<std::string>{
                         "4_Scenario/StartScene.txt:3: the sentence does not fit Canvas/Box/Line even at 28 px (7 lines shown)",
                         "4_Scenario/StartScene.txt:5: character U+114C \"ᅌ\" is in none of the bundled fonts",
                         "4_Scenario/StartScene.txt:5: character U+E000 \"\uE000\" is in none of the bundled fonts",
                         "4_Scenario/StartScene.txt:9: the sentence does not fit Canvas/Cinematic even at 28 px (5 lines shown)",
+                        "4_Scenario/StartScene.txt:10: name: character U+E001 \"\uE001\" is in none of the bundled fonts",
                     }));
 }

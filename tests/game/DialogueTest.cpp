@@ -304,3 +304,44 @@ TEST(Dialogue, TensOfThousandsOfSkippedLinesInARowDoNotNest) {
     EXPECT_EQ(run.dialogue().dialogueText->Text(), "끝에 닿았다");
     std::filesystem::remove_all(content);
 }
+
+TEST(Dialogue, AutoModeRestoredAtStartLeavesEveryLineItsFullTime) {
+    LiveRun run(With(Scenario("Four"), {"--set-int", "TextMode=1"}));
+    auto& d = run.dialogue();
+    std::vector<double> shown, left;  // when each line finished typing, and when the next began
+    bool ready = false;
+    for (int i = 0; i < 60 * 10 && left.size() < 3; ++i) {
+        run.Frames(1);
+        if (d.b_readyToClick && !ready && d.nowIndex > 0) shown.push_back(run.Time());
+        if (!d.b_readyToClick && ready && !shown.empty()) left.push_back(run.Time());
+        ready = d.b_readyToClick;
+    }
+    ASSERT_EQ(left.size(), 3u);
+    for (size_t i = 0; i < left.size(); ++i) EXPECT_NEAR(left[i] - shown[i], 1.5, 2.5 / 60) << "line " << i + 1;
+}
+
+TEST(Dialogue, AutoModeAtStartLetsALongFirstVoiceEnd) {
+    LiveRun run(With(Scenario("LongVoice"), {"--set-int", "TextMode=1"}));
+    auto& d = run.dialogue();
+    auto* voice = d.settingController->jiyooSpeaker;
+    run.Frames(2);
+    ASSERT_TRUE(voice->IsPlaying());
+    while (voice->IsPlaying() && run.Time() < 5) run.Frames(1);
+    EXPECT_NEAR(run.Time(), 3, 3.0 / 60);  // the clip's own length, not cut by a timer
+    const double voiceEnd = run.Time();
+    while (d.nowIndex < 2 && run.Time() < voiceEnd + 3) run.Frames(1);
+    EXPECT_GE(run.Time() - voiceEnd, 0.5);
+}
+
+TEST(Dialogue, ARequestFromTheModeButtonWaitsBehindTheLinesOwnAdvance) {
+    LiveRun run(With(Scenario("Four"), {"--set-int", "TextMode=1"}));
+    auto& d = run.dialogue();
+    ASSERT_TRUE(run.Do("until-ready 5"));
+    const double shown = run.Time();
+    ASSERT_TRUE(run.Do("wait 1\nclick AutoButton"));  // a second request, 1 s into the line's 1.5 s
+    while (d.nowIndex == 1 && run.Time() < shown + 5) run.Frames(1);
+    EXPECT_NEAR(run.Time() - shown, 1.5, 2.5 / 60);
+    const double second = run.Time();
+    while (d.nowIndex == 2 && run.Time() < second + 5) run.Frames(1);
+    EXPECT_GE(run.Time() - second, 1.5);  // the dropped request did not cut the next line short
+}

@@ -205,3 +205,16 @@ TEST(AbilityDraw, EachReelBoxClicksWhenItComesDownFromItsWaitingPlace) {
         EXPECT_EQ(boxes[k].clicks, boxes[k].expected) << k;
     }
 }
+
+TEST(AbilityDraw, AnAbilityWithoutAResultScenarioLetsTheScenarioGoOn) {
+    LiveRun run(AbilityRun("StartScene"));
+    ASSERT_TRUE(run.Do("until-ready 5"));
+    Owned() = AllBut({});
+    auto& g = Gatcha(run);
+    g.normalAbility = {"마술"};
+    g.gatchaData.push_back("마술");
+    ASSERT_TRUE(run.Do("tap 960 540\nuntil 끝났음 30\nuntil-ready 10"));
+    EXPECT_EQ(run.dialogue().nowScenario, "StartScene");
+    EXPECT_EQ(run.dialogue().dialogueText->Text(), "뽑기 다음 줄");
+    EXPECT_EQ(Owned().back(), "마술");
+}

@@ -20,7 +20,7 @@ TEST(Runner, BadArgumentsAndUnreadableFilesExitWithTwo) {
         {"--seed", "-3"},          {"--max-seconds", "x"},  {"--set-int", "HP"},
         {"--set-int", "HP=ten"},   {"--set-float", "=1"},   {"--script", "/nonexistent/script.txt"},
         {"--scene", "NoScene"},    {"--scene", "7"},        {"--content", "/nonexistent/content"},
-        {"--log", "/nonexistent/dir/log.txt"},
+        {"--log", "/nonexistent/dir/log.txt"}, {"--skip-rate", "1.5"}, {"--skip-rate", "often"},
     };
     for (auto& args : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);

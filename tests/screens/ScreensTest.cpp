@@ -2,7 +2,8 @@
 // on a small three-scene fixture.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/app/App.h"
@@ -426,4 +427,20 @@ TEST(Start, LogoTitleGameSettingsTitleAndContinueResumeTheSavedStory) {
     EXPECT_EQ(r.dump["state"]["DialogueManager"]["nowScenario"], "Saved");
     EXPECT_EQ(r.dump["state"]["DialogueManager"]["nowIndex"], 1);
     EXPECT_EQ(test::Object(r.dump, "Canvas/DialogueBox/DialogueText")["text"], "저장된 이야기의 첫 줄");
+}
+
+TEST(Start, AGameSceneThatCannotBeBuiltGivesTheTitleBack) {
+    namespace fs = std::filesystem;
+    std::string content = test::TempFolder("broken-game");
+    fs::copy(Fixture(), content, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(content + "/Scenes/02_GameScene.json") << "{ \"objects\": [";
+    test::LiveRun run({"--content", content, "--scene", "1"});
+    run.Do("wait 1.1\nclick StartButton\nwait 1.5");
+    EXPECT_EQ(run.scene().Name(), "01_TitleScene");
+    auto& menu = *game::MenuController::Find(&run.scene());
+    EXPECT_FALSE(menu.b_isLoadingGame);
+    EXPECT_FALSE(run.scene().FindPath("Canvas/LoadingPanel")->ActiveSelf());
+    run.Do("key back");  // the title answers again
+    EXPECT_TRUE(menu.b_isClickedExit);
+    fs::remove_all(content);
 }

@@ -2,6 +2,7 @@
 // the last line played as usual.
 #include "engine/base/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/stage/DialogueCellphoneController.h"
 #include "tests/stage/StageFixture.h"
 
 using namespace engine;
@@ -149,4 +150,33 @@ TEST(Skip, BrokenCommandsNeverLeaveTheEngineHeld) {
     EXPECT_EQ(s.dm->cinematicText->Text(), "끝.");
     s.Tap();
     EXPECT_TRUE(log.Contains("대화 끝"));
+}
+
+TEST(Skip, OutOfAPhoneChatPutsThePhoneAwayAndBrightensTheStage) {
+    SkipFixture s("SkipPhone");
+    auto& phone = game::DialogueCellphoneController::GetInstace();
+    ASSERT_TRUE(phone.OpenCellphone());
+    ASSERT_EQ(phone.dialogueCellphoneScreen->ChildCount(), 1);
+    s.SkipToEnd();
+    s.WaitForPlayer();
+    EXPECT_FALSE(phone.OpenCellphone());
+    EXPECT_EQ(phone.dialogueCellphone->localPosition.y, -1080.0f);
+    EXPECT_EQ(phone.dialogueCellphoneScreen->ChildCount(), 0);
+    EXPECT_EQ(phone.cellphoneCharName->Text(), "");
+    for (SceneObject* o : {s.dm->dialogueBox, s.sm->characters, s.sm->extras}) EXPECT_EQ(StageFixture::Alpha(o), 1.0f);
+    EXPECT_EQ(s.bg->color.a, 1.0f);
+    EXPECT_EQ(s.dm->dialogueText->Text(), "끝.");
+}
+
+TEST(Skip, WithoutBackgroundCommandsKeepsTheBackgroundItFound) {
+    for (bool removedBefore : {false, true}) {
+        SkipFixture s("SkipNoBackground");
+        s.RunToEnd(s.Start(s.sm->C_DrawBackground("room", 0)));
+        if (removedBefore) s.RunToEnd(s.Start(s.sm->C_RemoveBackground(0, 0)));
+        s.dm->b_readyToClick = true;
+        s.SkipToEnd();
+        EXPECT_EQ(NameOf(s.bg->sprite), "1_Background/room");
+        // A background an earlier scenario removed does not come back.
+        EXPECT_EQ(s.bg->color.a, removedBefore ? 0.0f : 1.0f) << removedBefore;
+    }
 }

@@ -463,14 +463,15 @@ def ability_phone():
 
 
 def ability_item():
-    s = Svg(560, 100)
-    s.add('<path d="%s" fill="%s" opacity="0.15" filter="%s"/>' % (rr_path(8, 10, 544, 80, 26), P.INK, s.blur(3)))
-    s.add('<path d="%s" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (rr_path(8, 6, 544, 80, 26), "#e3d6f4"))
-    clip = s.clip(rr_path(8, 6, 544, 80, 26))
+    # 68 tall: all ten abilities fit the phone's 770 px list area at once
+    s = Svg(560, 68)
+    s.add('<path d="%s" fill="%s" opacity="0.15" filter="%s"/>' % (rr_path(8, 7, 544, 56, 20), P.INK, s.blur(3)))
+    s.add('<path d="%s" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (rr_path(8, 4, 544, 56, 20), "#e3d6f4"))
+    clip = s.clip(rr_path(8, 4, 544, 56, 20))
     s.g('clip-path="%s"' % clip)
-    s.rect(8, 6, 76, 80, "#efe6fb")
+    s.rect(8, 4, 60, 56, "#efe6fb")
     s.end()
-    K.icon_star(s, 46, 46, 44, LILAC, line=K.mix(LILAC, P.INK, 0.3))
+    K.icon_star(s, 38, 32, 32, LILAC, line=K.mix(LILAC, P.INK, 0.3))
     return s
 
 
