@@ -126,11 +126,11 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
-            background_ = true;
+            MarkBackgrounded();
             break;
         case SDL_WINDOWEVENT:
             // A minimised window is as good as gone on many desktops: save as for the background.
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) background_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) MarkBackgrounded();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 dirty_ = true;

@@ -52,11 +52,6 @@ public:
     double RealTime() override;
     void RequestScreen(const ScreenRequest& request) override;
     bool IsPhone() const override;
-    bool TakeBackgrounded() override {
-        bool b = background_;
-        background_ = false;
-        return b;
-    }
 
     // The mapping from window pixels to canvas pixels for the window's present size.
     Letterbox WindowLetterbox() const;
@@ -85,7 +80,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     bool ownsVideo_ = false;
     bool held_ = false;
-    bool background_ = false;
     bool hasFinger_ = false;
     int64_t finger_ = 0;
     Vec2 position_;

@@ -29,6 +29,14 @@ struct Glyph {
 
 // One size and weight: the main font, the fallback, and every character met so far.
 struct Face {
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    // Also at exit, when nobody called CloseAll.
+    ~Face() {
+        for (TTF_Font* font : fonts)
+            if (font) TTF_CloseFont(font);
+    }
     TTF_Font* fonts[2] = {nullptr, nullptr};
     int ascent[2] = {0, 0};
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -248,9 +256,6 @@ void Fonts::InstallMeasurer() {
 }
 
 void Fonts::CloseAll() {
-    for (auto& [key, face] : Open())
-        for (TTF_Font* font : face->fonts)
-            if (font) TTF_CloseFont(font);
     Open().clear();
     Files().clear();
     Told().clear();

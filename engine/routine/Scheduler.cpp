@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/routine/RoutineOwner.h"
 
 namespace engine {
@@ -14,9 +15,13 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 Scheduler& Scheduler::Current() {
-    static Scheduler fallback;
-    return g_current ? *g_current : fallback;
+    if (g_current) return *g_current;
+    LogNoInstance("routine scheduler", "routines started now never run");
+    static Scheduler idle;
+    return idle;
 }
+
+Scheduler* Scheduler::Running() { return g_current; }
 
 void Scheduler::SetCurrent(Scheduler* scheduler) { g_current = scheduler; }
 

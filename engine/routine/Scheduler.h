@@ -59,7 +59,10 @@ public:
     bool Due(double wakeTime) const;
     uint64_t Frame() const { return frame_; }
 
+    // The app's scheduler (the App wires it; without one, a logged idle scheduler).
     static Scheduler& Current();
+    // The app's scheduler or null: for stopping, which has nothing to do without one.
+    static Scheduler* Running();
     static void SetCurrent(Scheduler* scheduler);
 
 private:

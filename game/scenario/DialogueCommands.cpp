@@ -46,9 +46,6 @@ T* SceneController(const engine::SceneObject& self, const char* name) {
     return controller;
 }
 
-void SetGroupAlpha(engine::SceneObject* o, float alpha) {
-    if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
-}
 
 void Empty(engine::TextLabel* label) {
     if (label) label->SetText("");
@@ -261,12 +258,12 @@ Routine C_OnCinematicMode(DialogueManager& d, ScriptCommand c, CommandEnd&) {
     if (c.args[0] == "1") {
         d.SetCinematicMode(true);
         Empty(d.dialogueText);
-        SetGroupAlpha(d.dialogueBox, 0);
+        engine::SetGroupAlpha(d.dialogueBox, 0);
         co_await d.StartRoutine(Stage().C_FadeBackground(kDarkenTime));
     } else if (c.args[0] == "0") {
         d.SetCinematicMode(false);
         Empty(d.cinematicText);
-        SetGroupAlpha(d.dialogueBox, 1);
+        engine::SetGroupAlpha(d.dialogueBox, 1);
         co_await d.StartRoutine(Stage().C_UndoBackground(kDarkenTime));
     }
 }
