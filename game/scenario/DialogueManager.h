@@ -118,7 +118,7 @@ private:
     bool b_connectMode = false;
     engine::Vec2 mouse_Pos_1;
     engine::Vec2 mouse_Pos_2;
-    bool b_ClickAvailiable = true;
+    bool b_ClickAvailiable = true;  // spelling kept: the state dump shows it by this name
 
     std::vector<std::string> jumpChain_;  // scenarios entered since a line was last shown
     int autoTicket_ = 0;          // changes whenever the pending automatic advance is replaced or spent
