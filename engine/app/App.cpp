@@ -80,6 +80,7 @@ bool App::Step() {
 
     InputState input;
     bool closeRequested = false;
+    platform_.SetNextTimer(scheduler_.NextTimer() - clock_.Time());
     platform_.PollInput(input, closeRequested);
     Input::Set(input);
     if (closeRequested) {

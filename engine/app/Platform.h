@@ -36,6 +36,9 @@ public:
     virtual void RequestScreen(const ScreenRequest& request) { lastScreenRequest_ = request; }
     const std::optional<ScreenRequest>& LastScreenRequest() const { return lastScreenRequest_; }
     virtual bool IsPhone() const { return false; }
+    // Seconds until the earliest timed wait of the routines is due (infinite for none),
+    // given before each PollInput, so an idle window can sleep until then.
+    virtual void SetNextTimer(double secondsFromNow) {}
 
 
 protected:

@@ -48,6 +48,7 @@ public:
 
     // Waits for the frame's turn (woken early by input), then gathers the events.
     void PollInput(InputState& input, bool& quit) override;
+    void SetNextTimer(double secondsFromNow) override;
     void Present(Scene* scene) override;
     double RealTime() override;
     void RequestScreen(const ScreenRequest& request) override;
@@ -87,6 +88,7 @@ private:
     bool dirty_ = true;
     int idleFrames_ = 0;
     bool decodedSinceTrim_ = false;
+    double timerDue_ = 0;  // real time of the routines' earliest timer
     double interval_ = 1.0 / 60.0;
     double nextFrame_ = 0;
     uint64_t drawn_ = 0;

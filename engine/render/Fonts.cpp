@@ -64,8 +64,14 @@ std::map<std::string, std::string>& Files() {
 TTF_Font* OpenFromMemory(const std::string& file, int size) {
     std::string& data = Files()[file];
     if (data.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // One read of the whole file: a byte at a time, the fonts took tens of milliseconds.
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (in) {
+            data.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+            in.seekg(0);
+            in.read(data.data(), static_cast<std::streamsize>(data.size()));
+            data.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        }
     }
     SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;

@@ -1,6 +1,7 @@
 #include "engine/routine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/routine/RoutineOwner.h"
@@ -140,6 +141,13 @@ int Scheduler::CountFor(const RoutineOwner* owner) const {
 int Scheduler::Count() const {
     return static_cast<int>(std::count_if(tasks_.begin(), tasks_.end(),
                                           [](const auto& t) { return t->handle && !t->cancelled; }));
+}
+
+double Scheduler::NextTimer() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& task : tasks_)
+        if (task->handle && !task->cancelled && task->wait == WaitKind::Seconds) next = std::min(next, task->wakeTime);
+    return next;
 }
 
 bool Scheduler::Due(double wakeTime) const { return time_ + kTimeTolerance >= wakeTime; }

@@ -9,7 +9,6 @@
 #include "game/calendar/DateController.h"
 #include "game/play/ChoiceController.h"
 #include "game/play/GatchaController.h"
-#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"

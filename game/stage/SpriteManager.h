@@ -33,6 +33,9 @@ public:
 
     static SpriteManager& GetInstance();
 
+    // Spellings here (GetBackGroundSprite, C_Transition_horizontal, C_DeleteAllCharancter,
+    // SkipCharacterOuput) are kept on purpose: see docs/architecture.md.
+
     // Backgrounds.
     engine::Sprite GetBackGroundSprite(const std::string& _fileName);
     engine::Routine C_DrawBackground(std::string _fileName, float _targetTime);
