@@ -128,6 +128,7 @@ void DialogueManager::Load(const std::string& _path) {
     nowIndex = 0;
     line = SplitLines(*text);
     ++loads_;
+    if (scenarioLoaded) scenarioLoaded(_path);
     UnlockAlbumPicture(_path);
     StartRoutine(C_Talk());
 }
@@ -142,6 +143,7 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
     nowIndex = _index;
     line = SplitLines(*text);
     ++loads_;
+    if (scenarioLoaded) scenarioLoaded(_path);
 }
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }

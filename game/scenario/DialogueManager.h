@@ -9,6 +9,7 @@
 //   b_commanding    a script command (or another subsystem) holds the engine
 //   b_optionMode    something else owns the screen; taps and timers do not advance
 //   b_ClickedSkip   a fast skip runs, or the next-day button is up
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
 
     // The engine of a scene: its object named "DialogueManager" (the active scene by default).
     static DialogueManager* Find(engine::Scene* scene = nullptr);
+    // Told the name of every scenario loaded, by any dialogue (tools that watch a run).
+    static inline std::function<void(const std::string&)> scenarioLoaded;
 
     void OnCreate() override;
     void OnFrame() override;
