@@ -11,10 +11,13 @@ int RunPlay(const CommandLine& cl);
 int RunHeadless(const CommandLine& cl);
 // `bomnal check`: the content check, one fault per line; exit 1 on any.
 int RunCheck(const CommandLine& cl);
+// `bomnal reach`: many autoplay runs in parallel; how often each scenario, choice and branch was reached.
+int RunReach(const CommandLine& cl);
 // Each command's options, as parsed and as its --help prints them.
 extern const CommandSpec kPlayCommand;
 extern const CommandSpec kRunCommand;
 extern const CommandSpec kCheckCommand;
+extern const CommandSpec kReachCommand;
 
 // The message every command gives for a content folder that is not there, or none.
 std::optional<std::string> MissingContentFolder(const std::string& folder);

@@ -8,6 +8,7 @@
 #include "app/Commands.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/app/SceneLoader.h"
@@ -150,6 +151,7 @@ int RunPlay(const CommandLine& cl) {
     std::string content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     if (auto missing = MissingContentFolder(content)) return Fail(*missing);
     engine::QuietStderr::ShowLibraryMessages(cl.Has("verbose"));
+    engine::ReturnLargeBlocksAtOnce();
 
     int logSink = engine::AddLogSink([](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
     engine::AppOptions options;

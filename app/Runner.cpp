@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "app/BuildList.h"
@@ -24,7 +25,10 @@
 #include "game/GameRegistry.h"
 #include "game/calendar/NextDayManager.h"
 #include "game/play/AbilityCellphoneController.h"
+#include "game/common/Heroines.h"
+#include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"
+#include "game/play/ChoiceBox.h"
 #include "game/play/ChoiceController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/screens/MenuController.h"
@@ -82,6 +86,28 @@ int SceneIndex(const std::string& value) {
     return n ? *n : -1;
 }
 
+// The heroine of "love:CODE", or null.
+const game::Heroine* LovedHeroine(const std::string& choose) {
+    const std::string prefix = "love:";
+    if (choose.rfind(prefix, 0) != 0) return nullptr;
+    for (const game::Heroine& h : game::kHeroines)
+        if (h.code == choose.substr(prefix.size())) return &h;
+    return nullptr;
+}
+
+// The most love one of a box's branches gives the heroine.
+int LoveOf(const game::ChoiceBox& box, const game::Heroine& heroine) {
+    const std::string stat = std::string(heroine.stageName) + "호감도";
+    int best = 0;
+    for (auto& part : box.stat_changed) {
+        int love = 0;
+        for (auto& unit : game::SplitStatUnits(part))
+            if (unit.stat == stat) love += unit.amount.value_or(0);
+        best = std::max(best, love);
+    }
+    return best;
+}
+
 std::string NewTemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "bomnal-run-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -110,9 +136,10 @@ const CommandSpec kRunCommand = {
         {"log", "FILE", "write the frame-stamped debug log here (default: standard output)"},
         {"dump", "FILE", "write the final state dump here"},
         {"days", "N", "end once the day reaches N and the game waits"},
-        {"choose", "first|random|N", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, or box N when enabled"},
+        {"choose", "first|random|N|love:CODE", "with --autoplay, the choice box to tap: the first enabled (default), a seeded random one, box N when enabled, or the one giving heroine CODE (jy, hn, rl) the most love"},
         {"phone", "P", "with --autoplay, open and close the ability phone on a waiting line with chance P (default: 0)"},
         {"skip-rate", "P", "with --autoplay, press the skip control on a waiting line with chance P (default: 0)"},
+        {"reach", "FILE", "write the scenarios loaded, choices tapped and branches taken here at the end"},
     }};
 
 std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& out) {
@@ -154,8 +181,8 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
     if (cl.Has("choose")) {
         out.choose = cl.Get("choose");
         auto n = game::ParseInt(out.choose);
-        if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0))
-            return "--choose needs first, random or a box number";
+        if (out.choose != "first" && out.choose != "random" && !(n && *n >= 0) && !LovedHeroine(out.choose))
+            return "--choose needs first, random, a box number or love:CODE (jy, hn, rl)";
     }
     for (auto [name, chance] : {std::pair{"phone", &out.phone}, std::pair{"skip-rate", &out.skipRate}}) {
         if (!cl.Has(name)) continue;
@@ -167,7 +194,9 @@ std::optional<std::string> ParseRunOptions(const CommandLine& cl, RunOptions& ou
     out.autoplay = cl.Has("autoplay");
     out.log = cl.Get("log");
     out.dump = cl.Get("dump");
+    out.reach = cl.Get("reach");
     if (cl.Has("script") && out.script.empty()) return "--script needs a file";
+    if (cl.Has("reach") && out.reach.empty()) return "--reach needs a file";
     return std::nullopt;
 }
 
@@ -397,6 +426,8 @@ bool Runner::Start() {
     options.fixedFrameTime = options_.dt;
     options.seed = options_.seed;
     options.buildList = GameBuildList();
+    if (!options_.reach.empty())
+        game::DialogueManager::scenarioLoaded = [this](const std::string& name) { reached_.Add("scenario", name); };
     app_ = std::make_unique<engine::App>(platform_, options);
     engine::Random::Seed(options_.seed);  // 0 too: a run is always reproducible
     chooser_.seed(options_.seed);
@@ -451,6 +482,7 @@ bool Runner::Frame() {
         if (dialogue && dialogue->WaitingForPlayer()) {
             if (!OpenPhoneOnLine(*dialogue) && !PressSkipOnLine(*dialogue)) platform_.QueueTap(kScreenCentre);
         } else if (engine::SceneObject* box = ChoiceToTap()) {
+            NoteTappedChoice(*box);
             platform_.QueueTap(engine::CanvasCentre(*box));
         } else if (engine::SceneObject* button = nextDay ? nextDay->WaitingButton() : nullptr) {
             platform_.QueueTap(engine::CanvasCentre(*button));
@@ -468,6 +500,7 @@ bool Runner::Frame() {
         return false;
     }
     WatchProgress();
+    TrackReach();
     if (DaysReached()) {
         End(kRunDone);
         return false;
@@ -557,10 +590,39 @@ engine::SceneObject* Runner::ChoiceToTap() {
     if (enabled.empty()) return nullptr;
     if (options_.choose == "random")
         return enabled[std::uniform_int_distribution<size_t>(0, enabled.size() - 1)(chooser_)];
+    if (const game::Heroine* heroine = LovedHeroine(options_.choose)) {
+        engine::SceneObject* best = enabled.front();
+        int most = std::numeric_limits<int>::min();
+        for (engine::SceneObject* box : enabled)
+            if (auto* choice = box->GetComponent<game::ChoiceBox>(); choice && LoveOf(*choice, *heroine) > most) {
+                most = LoveOf(*choice, *heroine);
+                best = box;
+            }
+        return best;
+    }
     if (auto n = game::ParseInt(options_.choose); n && *n < static_cast<int>(boxes.size()))
         if (std::find(enabled.begin(), enabled.end(), boxes[static_cast<size_t>(*n)]) != enabled.end())
             return boxes[static_cast<size_t>(*n)];
     return enabled.front();
+}
+
+// A tapped box counts as reached when tapped, its branch once the tap has tried them.
+void Runner::NoteTappedChoice(engine::SceneObject& box) {
+    if (options_.reach.empty()) return;
+    auto* choice = box.GetComponent<game::ChoiceBox>();
+    if (!choice) return;
+    choice->takenBranch = -1;
+    reached_.Add("choice", ChoiceItem(choice->choiceFile, choice->choiceIndex));
+    tapped_ = box.GetWeak<game::ChoiceBox>();
+}
+
+// Scenarios are noted as they load (scenarioLoaded), branches here once taken.
+void Runner::TrackReach() {
+    if (options_.reach.empty()) return;
+    if (game::ChoiceBox* box = tapped_.Get(); box && box->takenBranch >= 0) {
+        reached_.Add("branch", BranchItem(box->choiceFile, box->choiceIndex, box->takenBranch));
+        tapped_.Reset();
+    }
 }
 
 // A tap through the normal input path, so groups, covers and disabled buttons count as for a player.
@@ -707,6 +769,9 @@ bool RunnerActions::Quit(Runner& r, const ScriptAction&) {
 int Runner::Finish() {
     if (app_) {
         app_->Quit();
+        game::DialogueManager::scenarioLoaded = nullptr;
+        if (!options_.reach.empty() && !reached_.Write(options_.reach))
+            std::fprintf(stderr, "bomnal run: cannot write the reach record %s\n", options_.reach.c_str());
         if (!options_.dump.empty()) WriteStateDump(*app_, options_.dump);
         else if (status_ == kRunStuck) std::fprintf(stderr, "%s\n", DumpState(*app_).dump(2).c_str());
         app_.reset();

@@ -5,7 +5,7 @@
 //   bomnal run [--content DIR] [--data DIR] [--scene NAME|INDEX] [--dt SECONDS] [--seed N]
 //              [--set-int KEY=V] [--set-float KEY=V] [--set-string KEY=V] [--script FILE]
 //              [--autoplay] [--max-seconds S] [--log FILE] [--dump FILE] [--days N]
-//              [--choose first|random|N] [--phone P] [--skip-rate P]
+//              [--choose first|random|N|love:CODE] [--phone P] [--skip-rate P] [--reach FILE]
 //
 // With --autoplay, a choice list that takes taps gets one on an enabled box: the first
 // (default), a seeded random one, or box N when it is enabled (else the first enabled).
@@ -28,10 +28,13 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/ReachRecord.h"
 #include "engine/app/App.h"
 #include "engine/app/Platform.h"
+#include "engine/core/Weak.h"
 
 namespace game {
+class ChoiceBox;
 class DialogueManager;
 }
 
@@ -66,9 +69,10 @@ struct RunOptions {
     std::string log;   // empty: standard output
     std::string dump;  // empty: none
     int days = -1;     // end once `day` reaches this and the game waits (none when negative)
-    std::string choose = "first";  // first, random or a box index
+    std::string choose = "first";  // first, random, a box index or love:CODE
     double phone = 0;  // with autoplay, the chance per waiting line to open and close the ability phone
     double skipRate = 0;  // with autoplay, the chance per waiting line to press the skip control
+    std::string reach;    // empty: no reach record
 };
 
 struct RunnerActions;
@@ -134,6 +138,9 @@ private:
     // The first active button whose handlers include `handler` ("Class.Method"), or null.
     engine::SceneObject* ButtonCalling(const std::string& handler);
     void ClosePhoneWhenShown();
+    // Notes the branch a tapped box took.
+    void TrackReach();
+    void NoteTappedChoice(engine::SceneObject& box);
 
     RunOptions options_;
     engine::HeadlessPlatform platform_;
@@ -154,6 +161,8 @@ private:
     LineRoll phoneRoll_;
     LineRoll skipRoll_;
     double phoneOpenedAt_ = -1;    // when the runner opened the phone; negative once closed
+    ReachRecord reached_;
+    engine::Weak<game::ChoiceBox> tapped_;  // the box autoplay tapped, until its branch is taken
 };
 
 // Parses the command line and script, runs, returns the exit status.

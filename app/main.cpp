@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {&app::kPlayCommand, app::RunPlay, true},
     {&app::kRunCommand, app::RunHeadless, true},
     {&app::kCheckCommand, app::RunCheck, false},
+    {&app::kReachCommand, app::RunReach, false},
 };
 
 const Command* FindCommand(const std::string& name) {

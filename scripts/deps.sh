@@ -5,7 +5,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  xvfb xdotool gnuplot-nox
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors, and runs every test; then runs them all
-# again under AddressSanitizer, UndefinedBehaviorSanitizer and leak checking.
+# again under AddressSanitizer, UndefinedBehaviorSanitizer and leak checking; then
+# fuzzes every parser for a short budget and runs the kill loop and the soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,3 +16,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOMNAL_WERROR=O
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+scripts/fuzz.sh
+scripts/stress.sh build-ci

@@ -12,7 +12,8 @@ cd "$(dirname "$0")/../.."
 bin=${1:-build-rel/bomnal}
 runs=${2:-5}
 settle=4     # seconds after the first glyph before memory and threads are read (all on stage)
-idle=5       # seconds of idle CPU sampled once the line is typed
+quiet=4      # further seconds until the day's end panel waits for a tap
+idle=5       # seconds of idle CPU sampled then
 work=$(mktemp -d)
 # shellcheck source=bench/startup/workload.sh
 . bench/startup/workload.sh
@@ -45,6 +46,7 @@ measure() {
   local rss threads s0 s1
   rss=$(awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
+  sleep "$quiet"
   read -r -a s0 < <(cut -d' ' -f14,15 "/proc/$pid/stat")
   sleep "$idle"
   read -r -a s1 < <(cut -d' ' -f14,15 "/proc/$pid/stat")
@@ -78,6 +80,6 @@ summary() {
       }
     }' "$1"
 }
-echo "figures: window mapped and first glyph from process start; memory and threads ${settle} s after the glyph; idle over ${idle} s"
+echo "figures: window mapped and first glyph from process start; memory and threads ${settle} s after the glyph; idle over ${idle} s from $((settle + quiet)) s after it"
 summary "$work/floor.txt" floor
 summary "$work/bomnal.txt" bomnal

@@ -24,6 +24,7 @@ App::App(Platform& platform, const AppOptions& options) : platform_(platform) {
     g_app = this;
     Scheduler::SetCurrent(&scheduler_);
     SetCurrentClock(&clock_);
+    if (!WiredAudio()) SetCurrentAudio(&audio_);
     clock_.SetFixedFrameTime(options.fixedFrameTime);
     Random::Seed(options.seed ? options.seed
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -47,6 +48,7 @@ App::~App() {
     scheduler_.StopEverything();
     SceneLoader::Reset();
     if (g_app == this) g_app = nullptr;
+    if (WiredAudio() == &audio_) SetCurrentAudio(nullptr);
     SetCurrentClock(nullptr);
     Fonts::CloseAll();
     Scheduler::SetCurrent(nullptr);
@@ -78,6 +80,7 @@ bool App::Step() {
 
     InputState input;
     bool closeRequested = false;
+    platform_.SetNextTimer(scheduler_.NextTimer() - clock_.Time());
     platform_.PollInput(input, closeRequested);
     Input::Set(input);
     if (closeRequested) {

@@ -4,6 +4,24 @@
 // OnStart for new behaviours → OnFrame → resume due routines → tick animators and
 // stacks → draw → end-of-frame routines → deferred destroys → save changed
 // preferences → pending scene load.
+//
+// The process-wide instances, all wired here by the App (one App at a time):
+//   App::Current()          this app
+//   Scheduler::Current()    its scheduler
+//   CurrentClock()          its clock
+//   CurrentAudio()          its VirtualAudio, unless the program set a device backend
+//                           (SetCurrentAudio); without an App these three log the fix
+//                           once and hand out an idle one that nothing steps
+//   ActiveScene()           its current scene (SwitchTo)
+//   Random                  seeded from AppOptions::seed
+//   ResourceLoader root     AppOptions::contentFolder
+//   DataFolder(), PreferenceStore, SaveSet, write health   AppOptions::dataFolder
+//   SceneLoader             the build list and the pending load
+//   Scene::SetInstantiator  templates through the layout loader
+//   Fonts, TextLabel measurer   SDL_ttf, also headless
+//   Input                   sampled each frame from the platform
+//   Manager<T>              one slot per game manager, filled from the active scene
+// Log sinks are the program's own (AddLogSink), not the App's.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +30,7 @@
 #include "engine/base/Clock.h"
 #include "engine/app/Platform.h"
 #include "engine/app/UiDispatch.h"
+#include "engine/audio/VirtualAudio.h"
 #include "engine/routine/Scheduler.h"
 
 namespace engine {
@@ -56,6 +75,7 @@ private:
     Platform& platform_;
     Clock clock_;
     Scheduler scheduler_;
+    VirtualAudio audio_;  // where channels sound unless the program set a device backend
     UiDispatch ui_;
     std::unique_ptr<Scene> scene_;
     double lastRealTime_ = 0;

@@ -26,16 +26,27 @@ public:
     // Seconds since some fixed moment, for the real frame time.
     virtual double RealTime() = 0;
     // True once each time the app was sent to the background since the last call.
-    virtual bool TakeBackgrounded() { return false; }
+    bool TakeBackgrounded() {
+        bool b = backgrounded_;
+        backgrounded_ = false;
+        return b;
+    }
     // Phones take the requested screen; on desktop the window the player chose (size,
     // full screen or not) wins, so the request is only recorded.
     virtual void RequestScreen(const ScreenRequest& request) { lastScreenRequest_ = request; }
     const std::optional<ScreenRequest>& LastScreenRequest() const { return lastScreenRequest_; }
     virtual bool IsPhone() const { return false; }
+    // Seconds until the earliest timed wait of the routines is due (infinite for none),
+    // given before each PollInput, so an idle window can sleep until then.
+    virtual void SetNextTimer(double secondsFromNow) {}
 
 
 protected:
+    void MarkBackgrounded() { backgrounded_ = true; }
     std::optional<ScreenRequest> lastScreenRequest_;
+
+private:
+    bool backgrounded_ = false;
 };
 
 // No window: input is whatever the driver queued for the next frame.
@@ -53,19 +64,13 @@ public:
     void QueueHistory();
     void QueueQuit() { quit_ = true; }
     // The app goes to the background before the next frame, as a phone sends it.
-    void QueueBackground() { background_ = true; }
-    bool TakeBackgrounded() override {
-        bool b = background_;
-        background_ = false;
-        return b;
-    }
+    void QueueBackground() { MarkBackgrounded(); }
 
 private:
     InputState next_;
     bool held_ = false;
     Vec2 position_;
     bool quit_ = false;
-    bool background_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ namespace {
 // wakes it at once, so a game waiting for a tap sleeps nearly all the time.
 constexpr int kIdleFramesBeforeNap = 30;
 constexpr double kNapInterval = 0.05;
+// After about two idle seconds it sleeps longer still, but never past a routine's timer.
+constexpr int kIdleFramesBeforeDeepNap = kIdleFramesBeforeNap + 40;
+constexpr double kDeepNapInterval = 0.25;
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -126,11 +129,11 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
-            background_ = true;
+            MarkBackgrounded();
             break;
         case SDL_WINDOWEVENT:
             // A minimised window is as good as gone on many desktops: save as for the background.
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) background_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) MarkBackgrounded();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 dirty_ = true;
@@ -243,6 +246,10 @@ void SdlPlatform::SaveScreenshotOf(Scene& scene) {
     if (SaveScreenshot(scene, path)) Log("screenshot: " + path);
 }
 
+void SdlPlatform::SetNextTimer(double secondsFromNow) {
+    timerDue_ = RealTime() + std::max(0.0, std::min(secondsFromNow, 3600.0));
+}
+
 void SdlPlatform::PollInput(InputState& input, bool& quit) {
     input = InputState{};
     quit = false;
@@ -253,6 +260,8 @@ void SdlPlatform::PollInput(InputState& input, bool& quit) {
     // Wait for this frame's turn; an event ends the wait early.
     double interval = idleFrames_ >= kIdleFramesBeforeNap ? std::max(interval_, kNapInterval) : interval_;
     double now = RealTime();
+    if (idleFrames_ >= kIdleFramesBeforeDeepNap)
+        interval = std::clamp(timerDue_ - now, interval_, std::max(interval, kDeepNapInterval));
     // Never before the frame's time (input aside): a wait cut to whole milliseconds woke
     // up to 1 ms early, and the short frames made a two-frame wait take three.
     while (now < nextFrame_) {

@@ -48,15 +48,11 @@ public:
 
     // Waits for the frame's turn (woken early by input), then gathers the events.
     void PollInput(InputState& input, bool& quit) override;
+    void SetNextTimer(double secondsFromNow) override;
     void Present(Scene* scene) override;
     double RealTime() override;
     void RequestScreen(const ScreenRequest& request) override;
     bool IsPhone() const override;
-    bool TakeBackgrounded() override {
-        bool b = background_;
-        background_ = false;
-        return b;
-    }
 
     // The mapping from window pixels to canvas pixels for the window's present size.
     Letterbox WindowLetterbox() const;
@@ -85,7 +81,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     bool ownsVideo_ = false;
     bool held_ = false;
-    bool background_ = false;
     bool hasFinger_ = false;
     int64_t finger_ = 0;
     Vec2 position_;
@@ -93,6 +88,7 @@ private:
     bool dirty_ = true;
     int idleFrames_ = 0;
     bool decodedSinceTrim_ = false;
+    double timerDue_ = 0;  // real time of the routines' earliest timer
     double interval_ = 1.0 / 60.0;
     double nextFrame_ = 0;
     uint64_t drawn_ = 0;

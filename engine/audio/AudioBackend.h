@@ -20,7 +20,10 @@ public:
     virtual bool IsPlaying(int channel) const = 0;
 };
 
+// Where channels sound: a device backend set by the program, else the App's own
+// VirtualAudio (without an App, a logged idle one).
 AudioBackend& CurrentAudio();
+AudioBackend* WiredAudio();  // null when none is set
 void SetCurrentAudio(AudioBackend* backend);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -11,9 +12,12 @@ AudioBackend* g_audio = nullptr;
 }
 
 AudioBackend& CurrentAudio() {
-    static VirtualAudio fallback;
-    return g_audio ? *g_audio : fallback;
+    if (g_audio) return *g_audio;
+    LogNoInstance("audio backend", "channels made now follow no clock");
+    static VirtualAudio idle;
+    return idle;
 }
+AudioBackend* WiredAudio() { return g_audio; }
 void SetCurrentAudio(AudioBackend* backend) { g_audio = backend; }
 
 int VirtualAudio::OpenChannel() {

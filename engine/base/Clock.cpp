@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 void Clock::Advance(double realDelta) {
@@ -21,8 +23,10 @@ Clock* g_clock = nullptr;
 }
 
 Clock& CurrentClock() {
-    static Clock fallback;
-    return g_clock ? *g_clock : fallback;
+    if (g_clock) return *g_clock;
+    LogNoInstance("clock", "time stands still");
+    static Clock idle;
+    return idle;
 }
 
 void SetCurrentClock(Clock* clock) { g_clock = clock; }

@@ -28,7 +28,7 @@ private:
     double delta_ = 0;
 };
 
-// The clock of the running app (a fallback clock when none runs).
+// The clock of the running app (the App wires it; without one, a logged idle clock).
 Clock& CurrentClock();
 void SetCurrentClock(Clock* clock);
 

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -21,6 +22,12 @@ void Log(const std::string& message) {
     // Copy: a sink may add or remove sinks.
     auto sinks = Sinks();
     for (auto& entry : sinks) entry.sink(message);
+}
+
+void LogNoInstance(const std::string& kind, const std::string& consequence) {
+    static std::set<std::string> told;
+    if (!told.insert(kind).second) return;
+    Log("engine: no " + kind + " is wired: " + consequence + "; make an engine::App first (tests: test::TestApp)");
 }
 
 int AddLogSink(LogSink sink) {

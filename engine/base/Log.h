@@ -8,6 +8,10 @@ namespace engine {
 
 void Log(const std::string& message);
 
+// For a process-wide instance asked for while the app has wired none: logs once per
+// kind what goes wrong and the fix, instead of quietly handing out a private one.
+void LogNoInstance(const std::string& kind, const std::string& consequence);
+
 using LogSink = std::function<void(const std::string&)>;
 int AddLogSink(LogSink sink);
 void RemoveLogSink(int id);

@@ -5,4 +5,8 @@ namespace engine {
 
 void ReleaseFreedMemory();
 
+// Large blocks (decoded images, text surfaces) are mapped on their own, so freeing one
+// returns it to the system at once instead of leaving the heap at its peak.
+void ReturnLargeBlocksAtOnce();
+
 }  // namespace engine

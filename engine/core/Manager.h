@@ -1,7 +1,9 @@
 #pragma once
 // Manager access for game classes that the whole scene reaches by class:
 // the class-level instance; else an existing object of the class in the scene; else
-// a new scene object named after the class carrying a new instance.
+// a new scene object named after the class carrying a new instance. With no scene
+// loaded at all the new instance is logged and kept outside every scene.
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Weak.h"
 
@@ -27,10 +29,12 @@ public:
     static T& Get() {
         if (T* t = Existing()) return *t;
         Scene* scene = ActiveScene();
-        static Scene fallback("", -1);  // only when no scene is loaded at all
-        SceneObject* object = (scene ? scene : &fallback)->Root().AddChild("");
+        static Scene* outside = nullptr;
+        if (!scene && !outside) outside = new Scene("", -1);  // never destroyed: it outlives every App
+        SceneObject* object = (scene ? scene : outside)->Root().AddChild("");
         T* t = object->AddComponent<T>();
         object->SetName(t->ClassName());
+        if (!scene) Log(std::string("engine: ") + t->ClassName() + " made with no scene loaded: nothing steps or draws it; load a scene first");
         SetInstance(t);
         t->OnCreate();
         return *t;

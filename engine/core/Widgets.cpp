@@ -69,6 +69,10 @@ float TextLabel::PreferredWidth() const {
     return 0.5f * static_cast<float>(fontSize) * static_cast<float>(plain.size());
 }
 
+void SetGroupAlpha(SceneObject* object, float alpha) {
+    if (auto* group = object ? object->GetComponent<Group>() : nullptr) group->alpha = alpha;
+}
+
 void Button::Click() {
     auto listeners = listeners_;  // a listener may change the list
     for (auto& l : listeners) l();

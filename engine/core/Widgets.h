@@ -122,6 +122,9 @@ public:
     bool interactable = true;
 };
 
+// The group alpha of an object that has a group; nothing for none or no group.
+void SetGroupAlpha(SceneObject* object, float alpha);
+
 struct AnimatorState {
     std::string name;
     float length = 0;              // seconds

@@ -88,9 +88,12 @@ const Keys kCallKeys = {"target", "method", "arg"};
 
 void KnownKeys(const json& entry, Keys keys, const std::string& where) {
     if (!entry.is_object()) throw LayoutError{where + " is not a JSON object"};
-    for (auto& [key, value] : entry.items())
+    // A plain name, not a structured binding: clang 14 cannot capture those in a lambda.
+    for (auto& item : entry.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
             throw LayoutError{where + ": unknown key \"" + key + "\""};
+    }
 }
 
 // The names a class's Fields() declares, read once per class from a throwaway instance.

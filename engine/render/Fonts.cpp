@@ -29,6 +29,14 @@ struct Glyph {
 
 // One size and weight: the main font, the fallback, and every character met so far.
 struct Face {
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    // Also at exit, when nobody called CloseAll.
+    ~Face() {
+        for (TTF_Font* font : fonts)
+            if (font) TTF_CloseFont(font);
+    }
     TTF_Font* fonts[2] = {nullptr, nullptr};
     int ascent[2] = {0, 0};
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -56,8 +64,14 @@ std::map<std::string, std::string>& Files() {
 TTF_Font* OpenFromMemory(const std::string& file, int size) {
     std::string& data = Files()[file];
     if (data.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // One read of the whole file: a byte at a time, the fonts took tens of milliseconds.
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (in) {
+            data.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+            in.seekg(0);
+            in.read(data.data(), static_cast<std::streamsize>(data.size()));
+            data.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        }
     }
     SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
@@ -248,9 +262,6 @@ void Fonts::InstallMeasurer() {
 }
 
 void Fonts::CloseAll() {
-    for (auto& [key, face] : Open())
-        for (TTF_Font* font : face->fonts)
-            if (font) TTF_CloseFont(font);
     Open().clear();
     Files().clear();
     Told().clear();

@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <type_traits>
 #include <typeinfo>
 
@@ -194,6 +196,13 @@ void Renderer::Clear() {
         if (t.tex.texture) SDL_DestroyTexture(t.tex.texture);
     sprites_.clear();
     texts_.clear();
+    FreeDecoded();
+}
+
+void Renderer::FreeDecoded() {
+    for (auto& [file, image] : decoded_)
+        if (image.surface) SDL_FreeSurface(image.surface);
+    decoded_.clear();
 }
 
 void Renderer::Sweep(int maxIdleFrames) {
@@ -316,6 +325,11 @@ bool AllOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // The decoder's pixels as they come when they can be converted in one pass (true colour,
 // no colour key); otherwise converted to ARGB first.
 SDL_Surface* LoadForTexture(const std::string& file) {
@@ -341,6 +355,41 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, rgb);
     SDL_FreeSurface(rgb);
     return t;
+}
+
+Renderer::DecodedImage Renderer::Decode(const std::string& file) {
+    DecodedImage image;
+    image.surface = LoadForTexture(file);
+    if (image.surface) image.opaque = AllOpaque(image.surface);
+    return image;
+}
+
+void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
+    std::vector<std::string> files;
+    for (size_t i = first; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        if (it.kind != DrawItem::Kind::Sprite || !it.sprite || !Overlaps(it.dst, kCanvas)) continue;
+        const std::string& file = it.sprite->file;
+        if (sprites_.count(file) || decoded_.count(file) || std::find(files.begin(), files.end(), file) != files.end())
+            continue;
+        files.push_back(file);
+    }
+    if (files.size() < 2) return;
+    // Several new images in one frame (the first frame, a new scene): decoded side by side
+    // on short-lived workers. They only decode; textures are made here, on this thread.
+    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up is not safe to race
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    size_t workers = std::min<size_t>({files.size() - 1, std::max(1u, cores - 1), 3});
+    std::vector<DecodedImage> images(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < files.size();) images[i] = Decode(files[i]);
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (size_t i = 0; i < files.size(); ++i) decoded_[files[i]] = images[i];
 }
 
 SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
@@ -372,9 +421,16 @@ Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     auto it = sprites_.find(sprite.file);
     if (it == sprites_.end()) {
         Texture t;
-        if (SDL_Surface* s = LoadForTexture(sprite.file)) {
+        DecodedImage image;
+        if (auto ready = decoded_.find(sprite.file); ready != decoded_.end()) {
+            image = ready->second;
+            decoded_.erase(ready);
+        } else {
+            image = Decode(sprite.file);
+        }
+        if (SDL_Surface* s = image.surface) {
             ++stats_.textureLoads;
-            t.opaque = AllOpaque(s);  // fully opaque images are drawn without blending
+            t.opaque = image.opaque;  // fully opaque images are drawn without blending
             t.texture = ImageTexture(s, t.opaque);
             t.width = s->w;
             t.height = s->h;
@@ -578,13 +634,6 @@ bool Renderer::IsOpaqueCover(const DrawItem& item) {
     return t && t->opaque;
 }
 
-namespace {
-constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-}  // namespace
-
 void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, int outputWidth, int outputHeight) {
     ++frame_;
     stats_ = {};
@@ -596,6 +645,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
             break;
         }
     bool covered = !items.empty() && IsOpaqueCover(items[first]);
+    DecodeAhead(items, first);
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (!covered || !box.Fills(outputWidth, outputHeight)) {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -652,6 +702,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
         ++stats_.itemsDrawn;
     }
     if (clipOn) SDL_RenderSetClipRect(sdl_, nullptr);
+    FreeDecoded();  // decoded for an item that turned out clipped away
 }
 
 }  // namespace engine

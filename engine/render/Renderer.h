@@ -91,6 +91,14 @@ private:
         size_t characters = 0;           // of the whole text
         std::vector<TextLine> lines;
     };
+    struct DecodedImage {
+        SDL_Surface* surface = nullptr;  // owned until its texture is made
+        bool opaque = false;
+    };
+    static DecodedImage Decode(const std::string& file);
+    // Decodes in parallel the images this frame draws for the first time.
+    void DecodeAhead(const std::vector<DrawItem>& items, size_t first);
+    void FreeDecoded();
     Texture* SpriteTexture(const SpriteData& sprite);
     // The sprite resampled to the size it is drawn at: the software renderer blends
     // unscaled copies several times faster than it scales while blending.
@@ -108,6 +116,7 @@ private:
     std::unordered_map<std::string, int> rescales_;     // per file, reset by Sweep
     bool software_ = false;
     std::unordered_map<const TextLabel*, TextEntry> texts_;
+    std::unordered_map<std::string, DecodedImage> decoded_;  // decoded ahead, textures not yet made
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

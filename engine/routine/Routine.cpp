@@ -70,14 +70,19 @@ void Until::await_suspend(Routine::Handle h) const {
     Scheduler::Current().Suspend(h.promise().task, WaitKind::Seconds, time);
 }
 
-RoutineOwner::~RoutineOwner() { Scheduler::Current().StopAll(this); }
+RoutineOwner::~RoutineOwner() { StopAllRoutines(); }
 
 RoutineHandle RoutineOwner::StartRoutine(Routine routine) {
     return Scheduler::Current().Start(this, routine.Release());
 }
 
-void RoutineOwner::StopAllRoutines() { Scheduler::Current().StopAll(this); }
+void RoutineOwner::StopAllRoutines() {
+    if (Scheduler* scheduler = Scheduler::Running()) scheduler->StopAll(this);
+}
 
-int RoutineOwner::RunningRoutineCount() const { return Scheduler::Current().CountFor(this); }
+int RoutineOwner::RunningRoutineCount() const {
+    Scheduler* scheduler = Scheduler::Running();
+    return scheduler ? scheduler->CountFor(this) : 0;
+}
 
 }  // namespace engine

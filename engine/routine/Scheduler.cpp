@@ -1,7 +1,9 @@
 #include "engine/routine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/routine/RoutineOwner.h"
 
 namespace engine {
@@ -14,9 +16,13 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 Scheduler& Scheduler::Current() {
-    static Scheduler fallback;
-    return g_current ? *g_current : fallback;
+    if (g_current) return *g_current;
+    LogNoInstance("routine scheduler", "routines started now never run");
+    static Scheduler idle;
+    return idle;
 }
+
+Scheduler* Scheduler::Running() { return g_current; }
 
 void Scheduler::SetCurrent(Scheduler* scheduler) { g_current = scheduler; }
 
@@ -135,6 +141,13 @@ int Scheduler::CountFor(const RoutineOwner* owner) const {
 int Scheduler::Count() const {
     return static_cast<int>(std::count_if(tasks_.begin(), tasks_.end(),
                                           [](const auto& t) { return t->handle && !t->cancelled; }));
+}
+
+double Scheduler::NextTimer() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& task : tasks_)
+        if (task->handle && !task->cancelled && task->wait == WaitKind::Seconds) next = std::min(next, task->wakeTime);
+    return next;
 }
 
 bool Scheduler::Due(double wakeTime) const { return time_ + kTimeTolerance >= wakeTime; }

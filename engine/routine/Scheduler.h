@@ -57,9 +57,14 @@ public:
     double Time() const { return time_; }
     // Whether a wait for `wakeTime` is over at this frame's time.
     bool Due(double wakeTime) const;
+    // The earliest time a timed wait is due; infinity when none waits on time.
+    double NextTimer() const;
     uint64_t Frame() const { return frame_; }
 
+    // The app's scheduler (the App wires it; without one, a logged idle scheduler).
     static Scheduler& Current();
+    // The app's scheduler or null: for stopping, which has nothing to do without one.
+    static Scheduler* Running();
     static void SetCurrent(Scheduler* scheduler);
 
 private:

@@ -307,7 +307,10 @@ engine::Routine NextDayManager::C_OutputNextButton(bool _open) {
         // No scenario for the day: offer the next day instead of a blank screen. Yesterday's
         // scenario is over, so a save keeps the day's stored name and continuing offers
         // this day's panel again rather than replaying yesterday under today's date.
+        // The day stands as it is, so it is saved whole like a started one: on disk the
+        // day and the stored name always agree.
         dialogueManager->nowScenario.clear();
+        newDayLoaded_ = true;
         co_await dialogueManager->StartRoutine(C_OutputNextButton(true));
         co_return;
     }

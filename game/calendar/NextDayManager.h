@@ -75,7 +75,7 @@ private:
 
     std::vector<std::string> dateLines_;  // dateData split once
     std::set<int> reportedDays_;          // days whose date line was found wanting and logged
-    bool newDayLoaded_ = false;           // the change of day reached its new scenario
+    bool newDayLoaded_ = false;           // the change of day reached its new scenario (or its panel)
 };
 
 }  // namespace game

@@ -13,16 +13,15 @@
 namespace game {
 
 void AbilityCellphoneController::Fields(engine::FieldVisitor& v) {
-    v.Ref("dialogueManger", dialogueManger);
+    v.Required("dialogueManger", dialogueManger);
     v.Ref("dataManager", dataManager);
-    v.Ref("abilityCellphone", abilityCellphone);
-    v.Ref("screen", screen);
+    v.Required("abilityCellphone", abilityCellphone);
+    v.Required("screen", screen);
     v.Field("abilityBox", abilityBox);
 }
 
 void AbilityCellphoneController::OnCreate() {
-    if (!dialogueManger || !abilityCellphone || !screen || abilityBox.empty())
-        engine::Log("AbilityCellphoneController: the layout must set dialogueManger, abilityCellphone, screen and abilityBox");
+    if (abilityBox.empty()) engine::Log("AbilityCellphoneController: the layout must set abilityBox");
 }
 
 AbilityCellphoneController* AbilityCellphoneController::Find(engine::Scene* scene) {

@@ -25,7 +25,7 @@ public:
     static constexpr float kAutoDelay = 0.5f;
     static constexpr float kAutoTime = 1.5f;
 
-    DialogueManager* dialogueManger = nullptr;
+    DialogueManager* dialogueManger = nullptr;  // spelling kept: the layout field's name
     DataManager* dataManager = nullptr;
     engine::SceneObject* abilityCellphone = nullptr;
     engine::SceneObject* screen = nullptr;

@@ -26,14 +26,9 @@ AbilityController* AbilityController::Find(engine::Scene* scene) {
 }
 
 void AbilityController::Fields(engine::FieldVisitor& v) {
-    v.Ref("abilityInfoBox", abilityInfoBox);
-    v.Ref("canvasGroup", canvasGroup);
-    v.Ref("infoBoxText", infoBoxText);
-}
-
-void AbilityController::OnCreate() {
-    if (!abilityInfoBox || !canvasGroup || !infoBoxText)
-        engine::Log("AbilityController: the layout must set abilityInfoBox, canvasGroup and infoBoxText");
+    v.Required("abilityInfoBox", abilityInfoBox);
+    v.Required("canvasGroup", canvasGroup);
+    v.Required("infoBoxText", infoBoxText);
 }
 
 void AbilityController::GenerateInfoBox(std::string _ability) { StartRoutine(C_GenerateInfoBox(std::move(_ability))); }

@@ -29,7 +29,6 @@ public:
     // The controller of a scene: its object named "AbilityController" (the active scene by default).
     static AbilityController* Find(engine::Scene* scene = nullptr);
 
-    void OnCreate() override;
     void Fields(engine::FieldVisitor& v) override;
     const char* ClassName() const override { return "AbilityController"; }
 

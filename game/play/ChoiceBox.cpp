@@ -105,6 +105,7 @@ engine::Routine ChoiceBox::C_OnClickChoiceBox() {
         }
 
         taken = true;
+        takenBranch = static_cast<int>(i);
         std::string changes = Part(stat_changed, "stat_changed", i);
         if (!changes.empty())
             for (auto& unit : SplitStatUnits(changes)) {

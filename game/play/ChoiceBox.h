@@ -23,6 +23,8 @@ public:
     // Where the box came from, for messages.
     std::string choiceFile;
     int choiceIndex = 0;
+    // The branch the last tap took, once it has (-1 before), for the reach report.
+    int takenBranch = -1;
 
     void Fields(engine::FieldVisitor& v) override;
     const char* ClassName() const override { return "ChoiceBox"; }

@@ -78,10 +78,10 @@ std::string GatchaController::ResultScenario(const std::string& ability) {
 }
 
 void GatchaController::Fields(engine::FieldVisitor& v) {
-    v.Ref("gatchaPanel", gatchaPanel);
+    v.Required("gatchaPanel", gatchaPanel);
     v.Field("reelBox", reelBox);
-    v.Ref("gatchaBox", gatchaBox);
-    v.Ref("highlight", highlight);
+    v.Required("gatchaBox", gatchaBox);
+    v.Required("highlight", highlight);
     v.Field("gatchaBoxSprite", gatchaBoxSprite);
     v.Field("highlightSprite", highlightSprite);
     v.Field("normalAbility", normalAbility);
@@ -104,8 +104,7 @@ void GatchaController::OnCreate() {
     rareAbility = Table(kRareAbilities);
     uniqueAbility = Table(kUniqueAbilities);
     gatchaData = Table(kAbilities);
-    if (!gatchaPanel || !gatchaBox || !highlight || reelBox.empty())
-        engine::Log("GatchaController: the layout must set gatchaPanel, gatchaBox, highlight and reelBox");
+    if (reelBox.empty()) engine::Log("GatchaController: the layout must set reelBox");
     if (gatchaBoxSprite.size() < 3 || highlightSprite.size() < 2)
         engine::Log("GatchaController: gatchaBoxSprite needs 3 sprites and highlightSprite 2");
 }

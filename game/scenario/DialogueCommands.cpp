@@ -9,7 +9,6 @@
 #include "game/calendar/DateController.h"
 #include "game/play/ChoiceController.h"
 #include "game/play/GatchaController.h"
-#include "game/play/GatchaController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/scenario/ScriptCommand.h"
 #include "game/sound/SoundManager.h"
@@ -46,9 +45,6 @@ T* SceneController(const engine::SceneObject& self, const char* name) {
     return controller;
 }
 
-void SetGroupAlpha(engine::SceneObject* o, float alpha) {
-    if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
-}
 
 void Empty(engine::TextLabel* label) {
     if (label) label->SetText("");
@@ -261,12 +257,12 @@ Routine C_OnCinematicMode(DialogueManager& d, ScriptCommand c, CommandEnd&) {
     if (c.args[0] == "1") {
         d.SetCinematicMode(true);
         Empty(d.dialogueText);
-        SetGroupAlpha(d.dialogueBox, 0);
+        engine::SetGroupAlpha(d.dialogueBox, 0);
         co_await d.StartRoutine(Stage().C_FadeBackground(kDarkenTime));
     } else if (c.args[0] == "0") {
         d.SetCinematicMode(false);
         Empty(d.cinematicText);
-        SetGroupAlpha(d.dialogueBox, 1);
+        engine::SetGroupAlpha(d.dialogueBox, 1);
         co_await d.StartRoutine(Stage().C_UndoBackground(kDarkenTime));
     }
 }

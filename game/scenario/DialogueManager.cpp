@@ -36,10 +36,6 @@ void Append(engine::TextLabel* label, const std::string& text) {
 void Clear(engine::TextLabel* label) {
     if (label) label->SetText("");
 }
-void SetAlpha(engine::SceneObject* object, float alpha) {
-    if (!object) return;
-    if (auto* group = object->GetComponent<engine::Group>()) group->alpha = alpha;
-}
 
 // A player's tap counts while it stays within this many pixels and left of the side strip.
 constexpr float kTapDistance = 50;
@@ -133,6 +129,7 @@ void DialogueManager::Load(const std::string& _path) {
     nowIndex = 0;
     line = SplitLines(*text);
     ++loads_;
+    if (scenarioLoaded) scenarioLoaded(_path);
     UnlockAlbumPicture(_path);
     StartRoutine(C_Talk());
 }
@@ -147,6 +144,7 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
     nowIndex = _index;
     line = SplitLines(*text);
     ++loads_;
+    if (scenarioLoaded) scenarioLoaded(_path);
 }
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }
@@ -390,13 +388,15 @@ Routine DialogueManager::C_AutoAdvance(float _time, engine::AudioChannel* _voice
     const int ticket = autoTicket_;
     autoPending_ = true;
     // Stopped or voided, the advance is no longer pending (a voided one leaves it to the new one).
+    // Weak: a timer started on another object may be destroyed after the engine.
     struct Pending {
-        DialogueManager& d;
+        engine::Weak<DialogueManager> d;
         int ticket;
         ~Pending() {
-            if (d.autoTicket_ == ticket) d.autoPending_ = false;
+            DialogueManager* engine = d.Get();
+            if (engine && engine->autoTicket_ == ticket) engine->autoPending_ = false;
         }
-    } pending{*this, ticket};
+    } pending{Object().GetWeak<DialogueManager>(), ticket};
 
     while (_voice && _voice->IsPlaying()) {
         co_await NextFrame{};
@@ -421,9 +421,9 @@ void DialogueManager::RemoveDialogueBox(bool _remove) {
     b_optionMode = _remove;
     b_dialogueBoxOff = _remove;
     float alpha = _remove ? 0.0f : 1.0f;
-    SetAlpha(dialogueBox, alpha);
-    SetAlpha(upperBox, alpha);
-    SetAlpha(sideBox, alpha);
+    engine::SetGroupAlpha(dialogueBox, alpha);
+    engine::SetGroupAlpha(upperBox, alpha);
+    engine::SetGroupAlpha(sideBox, alpha);
 }
 
 }  // namespace game

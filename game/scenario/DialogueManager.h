@@ -9,6 +9,7 @@
 //   b_commanding    a script command (or another subsystem) holds the engine
 //   b_optionMode    something else owns the screen; taps and timers do not advance
 //   b_ClickedSkip   a fast skip runs, or the next-day button is up
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
 
     // The engine of a scene: its object named "DialogueManager" (the active scene by default).
     static DialogueManager* Find(engine::Scene* scene = nullptr);
+    // Told the name of every scenario loaded, by any dialogue (tools that watch a run).
+    static inline std::function<void(const std::string&)> scenarioLoaded;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -116,7 +119,7 @@ private:
     bool b_connectMode = false;
     engine::Vec2 mouse_Pos_1;
     engine::Vec2 mouse_Pos_2;
-    bool b_ClickAvailiable = true;
+    bool b_ClickAvailiable = true;  // spelling kept: the state dump shows it by this name
 
     BacklogVoice lineVoice_;  // the voice of the line being played, for the backlog
     std::vector<std::string> jumpChain_;  // scenarios entered since a line was last shown

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Teardown.h"
 #include "engine/routine/TimedLoop.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
@@ -22,17 +23,14 @@ constexpr float kSlideTime = 0.45f;
 constexpr float kOffStage = 4000;
 constexpr float kDarkenTime = 0.35f;
 
-// The background the stage shows now, by file name; none when it has no sprite or is removed.
+// The background the stage shows now, by the name a command gives it; none when it has
+// no sprite, or was removed (its sprite stays behind at alpha 0 and must not come back).
 std::string BackgroundOnStage(const SpriteManager& stage) {
     const engine::Image* image = stage.backgroundImage;
     if (!image || !image->sprite || image->color.a == 0) return "";
     std::string path = engine::NameOf(image->sprite);
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void SetGroupAlpha(SceneObject* o, float alpha) {
-    if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
+    constexpr std::string_view kFolder = "1_Background/";
+    return path.starts_with(kFolder) ? path.substr(kFolder.size()) : path;
 }
 
 // Clears both flags however the skip ends, so a stopped skip never leaves the engine held.
@@ -72,17 +70,8 @@ engine::Routine DialogueManager::C_NewSkip() {
     };
 
     BOMNAL_AWAIT(slide(-kOffStage, 0));
-    for (const Weak<SceneObject>& container : {characters, extras}) {
-        while (SceneObject* c = container.Get()) {
-            // A child that a running deletion has already destroyed leaves at the frame's end.
-            SceneObject* next = nullptr;
-            for (int i = 0; i < c->ChildCount() && !next; ++i)
-                if (!c->Child(i)->IsDestroyPending()) next = c->Child(i);
-            if (!next) break;
-            next->Destroy();
-            co_await engine::NextFrame{};
-        }
-    }
+    BOMNAL_AWAIT(engine::C_DestroyChildrenOnePerFrame(characters));
+    BOMNAL_AWAIT(engine::C_DestroyChildrenOnePerFrame(extras));
     if (dialogueText) dialogueText->SetText("");
     if (cinematicText) cinematicText->SetText("");
     // A conversation skipped out of is put away; its darkening goes below, unless cinematic mode keeps it.
@@ -95,12 +84,12 @@ engine::Routine DialogueManager::C_NewSkip() {
     if (record.cinematic == 1 && !b_cinematicMode) {
         b_cinematicMode = true;
         if (dialogueText) dialogueText->SetText("");
-        SetGroupAlpha(dialogueBox, 0);
+        engine::SetGroupAlpha(dialogueBox, 0);
         co_await StartRoutine(stage.C_FadeBackground(kDarkenTime));
     } else if (record.cinematic == 0 && b_cinematicMode) {
         b_cinematicMode = false;
         if (cinematicText) cinematicText->SetText("");
-        SetGroupAlpha(dialogueBox, 1);
+        engine::SetGroupAlpha(dialogueBox, 1);
         co_await StartRoutine(stage.C_UndoBackground(kDarkenTime));
     }
     if (phoneWasOpen && !b_cinematicMode && !record.background.empty()) co_await StartRoutine(stage.C_UndoBackground(0));

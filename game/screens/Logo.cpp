@@ -13,13 +13,12 @@ using engine::Routine;
 
 // The logo's fades end strictly before the duration, on the end value.
 Routine Fade(engine::Image* image, float duration, engine::Color colour, float from, float to) {
-    auto loop = engine::C_TimedLoop(
+    BOMNAL_AWAIT(engine::C_TimedLoop(
         duration,
         [image, colour, from, to](float f) {
             if (image) image->color = {colour.r, colour.g, colour.b, engine::Lerp(from, to, f)};
         },
-        engine::LoopTest::Exclusive);
-    co_await std::move(loop);
+        engine::LoopTest::Exclusive));
 }
 }  // namespace
 

@@ -83,7 +83,7 @@ Routine MenuController::C_Open(engine::SceneObject* _object, bool _open) {
     const float alphaFrom = _open ? 0 : 1, alphaTo = _open ? 1 : 0;
     const float xFrom = _open ? kClosedX : 0, xTo = _open ? 0 : kClosedX;
     const float darkFrom = _open ? 0 : kDarkness, darkTo = _open ? kDarkness : 0;
-    auto slide = engine::C_TimedLoop(
+    BOMNAL_AWAIT(engine::C_TimedLoop(
         1.0f,
         [=](float t) {
             if (group) {
@@ -92,8 +92,7 @@ Routine MenuController::C_Open(engine::SceneObject* _object, bool _open) {
             }
             if (box) box->color = {0, 0, 0, engine::Lerp(darkFrom, darkTo, t)};
         },
-        engine::LoopTest::Exclusive);
-    co_await std::move(slide);
+        engine::LoopTest::Exclusive));
     if (!_open) {
         if (box) box->enabled = false;
         if (SceneIndex() == kGameScene)
@@ -140,9 +139,8 @@ void MenuController::GiveBackTheTitle() {
 Routine MenuController::C_FadeInLoadingCircle() {
     if (loadingPanel) loadingPanel->SetActive(true);
     auto* group = loadingPanel ? loadingPanel->GetComponent<engine::Group>() : nullptr;
-    auto fade = engine::C_TimedLoop(
-        1.0f, [group](float t) { if (group) group->alpha = engine::Lerp(0, 1, t); }, engine::LoopTest::Exclusive);
-    co_await std::move(fade);
+    BOMNAL_AWAIT(engine::C_TimedLoop(
+        1.0f, [group](float t) { if (group) group->alpha = engine::Lerp(0, 1, t); }, engine::LoopTest::Exclusive));
 }
 
 Routine MenuController::C_LoadingCircle() {

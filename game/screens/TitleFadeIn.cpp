@@ -20,9 +20,8 @@ engine::Routine TitleFadeIn::C_FadeIn() {
     engine::Image* box = fadeBox;
     if (!box) co_return;
     box->enabled = true;
-    auto loop = engine::C_TimedLoop(
-        1.0f, [box](float f) { box->color = {0, 0, 0, engine::Lerp(1, 0, f)}; }, engine::LoopTest::Exclusive);
-    co_await std::move(loop);
+    BOMNAL_AWAIT(engine::C_TimedLoop(
+        1.0f, [box](float f) { box->color = {0, 0, 0, engine::Lerp(1, 0, f)}; }, engine::LoopTest::Exclusive));
     box->enabled = false;
 }
 

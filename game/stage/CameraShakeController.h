@@ -12,6 +12,7 @@ class CameraShakeController : public engine::Behaviour {
 public:
     engine::Image* backgroundImage = nullptr;
 
+    // The names' spellings are kept on purpose (docs/architecture.md).
     // Swings between -10 × _intencity and +10 × _intencity around 0 on one axis, one swing
     // per _vibrationCycle seconds, for _targetTime seconds; the first swing goes to +.
     engine::Routine C_CamerShake_Hor(float _intencity, float _targetTime, float _vibrationCycle);

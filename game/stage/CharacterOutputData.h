@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/stage/CharacterInfo.h"
 
 namespace game {
 
@@ -14,6 +15,15 @@ public:
     int pose = 0;
     int expression = 0;
     float posX = 0;
+
+    // Takes the whole record, as the rebuild after a fast skip stands a character.
+    void Take(const CharacterInfo& info) {
+        charName = info.charName;
+        distance = info.distance;
+        pose = info.pose;
+        expression = info.expression;
+        posX = info.posX;
+    }
 
     void Fields(engine::FieldVisitor& v) override;
     const char* ClassName() const override { return "CharacterOutputData"; }

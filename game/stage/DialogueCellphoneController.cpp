@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Teardown.h"
 #include "engine/layout/FieldVisitor.h"
 #include "engine/routine/TimedLoop.h"
 #include "game/common/TextTable.h"
@@ -30,9 +31,6 @@ constexpr float kBubbleHeight = 100;
 constexpr float kMessagePause = 0.5f;
 constexpr float kClosePause = 0.2f;
 
-void SetGroupAlpha(SceneObject* o, float alpha) {
-    if (auto* g = o ? o->GetComponent<engine::Group>() : nullptr) g->alpha = alpha;
-}
 
 template <class T>
 T* ComponentOf(SceneObject* o) {
@@ -104,7 +102,7 @@ SceneObject* DialogueCellphoneController::MakeBox(const Sender& sender) {
     if (!sender.player) {
         if (auto* name = ComponentOf<engine::TextLabel>(box->Child(0))) name->SetText(sender.label);
         if (auto* picture = ComponentOf<engine::Image>(box->Child(1))) picture->sprite = sender.profile;
-        SetGroupAlpha(box, 1);
+        engine::SetGroupAlpha(box, 1);
     }
     return box;
 }
@@ -122,7 +120,7 @@ engine::Routine DialogueCellphoneController::C_OpenMessage(bool _open, std::stri
     const float oldY = dialogueCellphone ? dialogueCellphone->localPosition.y : 0;
 
     if (_open) {
-        for (SceneObject* o : {dialogueBox, characters, extras}) SetGroupAlpha(o, 0);
+        for (SceneObject* o : {dialogueBox, characters, extras}) engine::SetGroupAlpha(o, 0);
         if (DialogueManager* d = DialogueManager::Find(Object().GetScene())) {
             if (d->dialogueText) d->dialogueText->SetText("");
             if (d->cinematicText) d->cinematicText->SetText("");
@@ -136,20 +134,9 @@ engine::Routine DialogueCellphoneController::C_OpenMessage(bool _open, std::stri
     if (cellphoneCharName) cellphoneCharName->SetText("");
     BOMNAL_AWAIT(slide(oldY, kClosedY));
     co_await StartRoutine(stage.C_UndoBackground(kDarkenTime));
-    for (SceneObject* o : {dialogueBox, characters, extras}) SetGroupAlpha(o, 1);
+    for (SceneObject* o : {dialogueBox, characters, extras}) engine::SetGroupAlpha(o, 1);
     Weak<SceneObject> list = dialogueCellphoneScreen ? dialogueCellphoneScreen->WeakSelf() : Weak<SceneObject>();
-    int n = list ? list.Get()->ChildCount() : 0;
-    for (int i = 0; i < n; ++i) {
-        SceneObject* l = list.Get();
-        if (!l) break;
-        // A box destroyed in this frame still counts until the frame ends; take the next one.
-        for (int k = 0; k < l->ChildCount(); ++k) {
-            if (l->Child(k)->IsDestroyPending()) continue;
-            l->Child(k)->Destroy();
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    BOMNAL_AWAIT(engine::C_DestroyChildrenOnePerFrame(list));
     if (SceneObject* l = list.Get()) l->size = kListSize;
     co_await engine::Seconds{kClosePause};
 }
@@ -158,7 +145,7 @@ void DialogueCellphoneController::CloseAtOnce() {
     b_openCellphone = false;
     if (cellphoneCharName) cellphoneCharName->SetText("");
     if (dialogueCellphone) dialogueCellphone->localPosition = {0, kClosedY, 0};
-    for (SceneObject* o : {dialogueBox, characters, extras}) SetGroupAlpha(o, 1);
+    for (SceneObject* o : {dialogueBox, characters, extras}) engine::SetGroupAlpha(o, 1);
     if (!dialogueCellphoneScreen) return;
     for (auto& box : dialogueCellphoneScreen->Children()) box->Destroy();
     dialogueCellphoneScreen->size = kListSize;

@@ -21,7 +21,7 @@ namespace game {
 
 class DialogueCellphoneController : public engine::Behaviour {
 public:
-    static DialogueCellphoneController& GetInstace();
+    static DialogueCellphoneController& GetInstace();  // spelling kept on purpose (docs/architecture.md)
 
     // The profile step of a love index: 4 above 80, 3 above 60, 2 above 40, 1 above 20, else 0.
     static int LoveStep(int love);

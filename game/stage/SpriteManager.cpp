@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Manager.h"
+#include "engine/core/Teardown.h"
 #include "engine/core/Widgets.h"
 #include "engine/layout/FieldVisitor.h"
 #include "engine/routine/Guards.h"
@@ -362,19 +363,9 @@ engine::Routine SpriteManager::C_DeleteCharacter(std::string _charName, float _t
 
 engine::Routine SpriteManager::C_DeleteAllCharancter() {
     ClearReadyToClick();
-    for (SceneObject* container : {characters, extras}) {
-        if (!container) continue;
-        Weak<SceneObject> weak = container->WeakSelf();
-        while (SceneObject* c = weak.Get()) {
-            // A child already on its way out still counts until the frame ends; skip it.
-            SceneObject* next = nullptr;
-            for (int i = 0; i < c->ChildCount() && !next; ++i)
-                if (!c->Child(i)->IsDestroyPending()) next = c->Child(i);
-            if (!next) break;
-            next->Destroy();
-            co_await engine::NextFrame{};
-        }
-    }
+    Weak<SceneObject> extrasLeft = extras ? extras->WeakSelf() : Weak<SceneObject>();
+    if (characters) BOMNAL_AWAIT(engine::C_DestroyChildrenOnePerFrame(characters->WeakSelf()));
+    if (extrasLeft) BOMNAL_AWAIT(engine::C_DestroyChildrenOnePerFrame(extrasLeft));
 }
 
 engine::Routine SpriteManager::C_MoveCharacter(std::string _charName, float _targetPosX, float _speed) {
@@ -422,25 +413,19 @@ engine::Routine SpriteManager::C_MoveCharacter(std::string _charName, float _tar
 void SpriteManager::SkipCharacterOuput(CharacterInfo info) {
     engine::Scene* scene = SceneOf(Object());
     if (SceneObject* existing = scene ? scene->Find(info.charName) : nullptr) existing->Destroy();
-    if (!SpritesOf(info.charName).winter) {
-        SkipExtraOutput(info);
-        return;
-    }
     if (info.distance != NORMAL && info.distance != CLOSE) {
         engine::Log(info.charName + " 캐릭터는 거리 " + std::to_string(info.distance) + "(으)로 출력할 수 없습니다.");
         return;
     }
-    SceneObject* made =
-        MakeInstance(info.distance == NORMAL ? normalCharacter : closeCharacter, characters, info.charName, info.posX);
+    // Anyone who is not a heroine stands as an extra.
+    const bool heroine = SpritesOf(info.charName).winter != nullptr;
+    const bool normal = info.distance == NORMAL;
+    const std::string& templateName = heroine ? (normal ? normalCharacter : closeCharacter) : (normal ? normalExtra : closeExtra);
+    SceneObject* made = MakeInstance(templateName, heroine ? characters : extras, info.charName, info.posX);
     if (!made) return;
-    ApplyHeroineSprites(*made, info.charName, info.pose == FRONT ? FRONT : SIDE, info.expression);
-    if (auto* data = made->GetComponent<CharacterOutputData>()) {
-        data->charName = info.charName;
-        data->pose = info.pose;
-        data->expression = info.expression;
-        data->distance = info.distance;
-        data->posX = info.posX;
-    }
+    if (heroine) ApplyHeroineSprites(*made, info.charName, info.pose == FRONT ? FRONT : SIDE, info.expression);
+    else ApplyExtraSprite(*made, info.charName);
+    if (auto* data = made->GetComponent<CharacterOutputData>()) data->Take(info);
     if (auto* g = made->GetComponent<Group>()) g->alpha = 1;
 }
 

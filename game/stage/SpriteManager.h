@@ -33,6 +33,9 @@ public:
 
     static SpriteManager& GetInstance();
 
+    // Spellings here (GetBackGroundSprite, C_Transition_horizontal, C_DeleteAllCharancter,
+    // SkipCharacterOuput) are kept on purpose: see docs/architecture.md.
+
     // Backgrounds.
     engine::Sprite GetBackGroundSprite(const std::string& _fileName);
     engine::Routine C_DrawBackground(std::string _fileName, float _targetTime);
@@ -109,7 +112,8 @@ private:
     void ApplyHeroineSprites(engine::SceneObject& instance, const std::string& stageName, int pose, int expression);
     engine::SceneObject* MakeInstance(const std::string& templateName, engine::SceneObject* parent,
                                       const std::string& name, float x);
-    void SkipExtraOutput(const CharacterInfo& info);
+    // The extra's own sprite on its instance; a name outside the table keeps the template's.
+    void ApplyExtraSprite(engine::SceneObject& instance, const std::string& name) const;
     DialogueManager* Dialogue() const;
     void ClearReadyToClick() const;
     void SetBackgroundAlpha(float alpha);

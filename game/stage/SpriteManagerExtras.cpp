@@ -40,15 +40,6 @@ void Record(SceneObject& instance, const std::string& name, int distance, float 
     }
 }
 
-// The extra's sprite on its instance; a list shorter than the table is a content error.
-void ApplyExtraSprite(SceneObject& instance, const std::vector<engine::Sprite>& sprites, int extra,
-                             const std::string& name) {
-    Image* image = instance.GetComponent<Image>();
-    if (!image) return;
-    if (extra < static_cast<int>(sprites.size())) image->sprite = sprites[extra];
-    else engine::Log(name + " 엑스트라의 스프라이트가 목록에 없습니다: " + std::to_string(extra));
-}
-
 }  // namespace
 
 int SpriteManager::ExtraOf(const std::string& stageName) {
@@ -77,7 +68,7 @@ engine::Routine SpriteManager::C_DrawExtra(std::string _charName) {
         engine::Log("해당 엑스트라 스프라이트가 존재하지 않습니다");
         co_return;
     }
-    ApplyExtraSprite(*made, extraSprite, extra, _charName);
+    ApplyExtraSprite(*made, _charName);
     Weak<Group> group = made->GetWeak<Group>();
     BOMNAL_AWAIT(engine::C_TimedLoop(StageDuration(drawingTime), [group](float f) {
         if (Group* g = group.Get()) g->alpha = engine::Lerp(0, 1, f);
@@ -85,22 +76,13 @@ engine::Routine SpriteManager::C_DrawExtra(std::string _charName) {
     co_await engine::NextFrame{};
 }
 
-void SpriteManager::SkipExtraOutput(const CharacterInfo& info) {
-    if (info.distance != NORMAL && info.distance != CLOSE) {
-        engine::Log(info.charName + " 캐릭터는 거리 " + std::to_string(info.distance) + "(으)로 출력할 수 없습니다.");
-        return;
-    }
-    SceneObject* made = MakeInstance(info.distance == NORMAL ? normalExtra : closeExtra, extras, info.charName, info.posX);
-    if (!made) return;
-    if (int extra = ExtraOf(info.charName); extra >= 0) ApplyExtraSprite(*made, extraSprite, extra, info.charName);
-    if (auto* data = made->GetComponent<CharacterOutputData>()) {
-        data->charName = info.charName;
-        data->pose = info.pose;
-        data->expression = info.expression;
-        data->distance = info.distance;
-        data->posX = info.posX;
-    }
-    if (auto* g = made->GetComponent<Group>()) g->alpha = 1;
+void SpriteManager::ApplyExtraSprite(SceneObject& instance, const std::string& name) const {
+    int extra = ExtraOf(name);
+    Image* image = instance.GetComponent<Image>();
+    if (extra < 0 || !image) return;
+    // A list shorter than the table is a content error.
+    if (extra < static_cast<int>(extraSprite.size())) image->sprite = extraSprite[extra];
+    else engine::Log(name + " 엑스트라의 스프라이트가 목록에 없습니다: " + std::to_string(extra));
 }
 
 }  // namespace game

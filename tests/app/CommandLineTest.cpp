@@ -67,6 +67,11 @@ TEST(CommandLine, HelpVersionAndErrorsAnswerTheSameWayForEveryCommand) {
         {"play --content /nonexistent", 2, "", "bomnal play: no content folder /nonexistent"},
         {"run --content /nonexistent", 2, "", "bomnal run: no content folder /nonexistent"},
         {"check --content /nonexistent", 2, "", "bomnal check: no content folder /nonexistent"},
+        {"reach --help", 0, "usage: bomnal reach [options]", ""},
+        {"reach --bogus 1", 2, "", "bomnal reach: unknown option --bogus"},
+        {"reach --content /nonexistent", 2, "", "bomnal reach: no content folder /nonexistent"},
+        {"reach --runs 0", 2, "", "bomnal reach: --runs needs"},
+        {"run --choose love:nobody", 2, "", "bomnal run: --choose needs"},
     };
     for (const Case& c : cases) {
         Outcome o = RunBomnal(c.args);
@@ -80,7 +85,7 @@ TEST(CommandLine, HelpVersionAndErrorsAnswerTheSameWayForEveryCommand) {
 }
 
 TEST(CommandLine, EveryOptionOfACommandHasItsOwnHelpLine) {
-    for (const char* command : {"play", "run", "check"}) {
+    for (const char* command : {"play", "run", "check", "reach"}) {
         std::string cmd = std::string("'") + BOMNAL_BINARY + "' " + command + " --help";
         std::string text;
         if (FILE* p = popen(cmd.c_str(), "r")) {

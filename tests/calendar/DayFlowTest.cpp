@@ -177,6 +177,16 @@ TEST(DayFlow, AMissingNextScenarioIsSavedUnderItsOwnDay) {
     EXPECT_EQ(first.dump["prefs"]["strings"]["NowScene"], "ev_2027-03-10_gone");
     EXPECT_EQ(first.Count("대화 끝"), 1);
 
+    // Without a quit (a phone may end the app) the disk holds the same pair.
+    {
+        Days d({"--set-int", "Day=4", "--set-string", "NowScene=ev_2027-03-09_x"});
+        d.ToPanel();
+        ASSERT_TRUE(d.run.Do("click NextDayButton\nuntil ev_2027-03-10_gone시나리오 10"));
+        for (int i = 0; i < 300 && !d.next().WaitingButton(); ++i) d.run.Frames(1);
+        d.run.Frames(2);
+        EXPECT_EQ(SavedInt("Day"), 5);
+        EXPECT_EQ(SavedPrefs()["NowScene"]["value"], "ev_2027-03-10_gone");
+    }
     auto second = test::RunGame(common, "wait 3\nclick NextDayButton\nuntil-ready 10\n");
     EXPECT_TRUE(second.Logged("저장된 시나리오가 없어 다음 날 버튼을 띄웁니다."));
     EXPECT_EQ(second.dump["state"]["DataManager"]["day"], 6);

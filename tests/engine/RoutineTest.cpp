@@ -1,10 +1,12 @@
 // The routine semantics the whole game relies on, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Widgets.h"
 #include "engine/routine/Guards.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/routine/TimedLoop.h"
 #include "tests/support/TestApp.h"
 
@@ -132,6 +134,25 @@ TEST(Routine, SecondsResumeInFirstFrameAtOrPastTheDeadline) {
         t.Step(20);
         EXPECT_EQ(p.FrameOf("resumed"), c.expected) << "frame time " << c.frameTime << " wait " << c.wait;
     }
+}
+
+// What an idle window may sleep until: the earliest timed wait, never a frame waiter's.
+TEST(Routine, TheNextTimerIsTheEarliestTimedWait) {
+    test::TestApp t;
+    auto& scheduler = Scheduler::Current();
+    auto* o = t.scene().Root().AddChild("o");
+    EXPECT_EQ(scheduler.NextTimer(), std::numeric_limits<double>::infinity());
+    Probe p;
+    o->StartRoutine(C_Child(&p, 100));  // waits frame by frame: no timer
+    EXPECT_EQ(scheduler.NextTimer(), std::numeric_limits<double>::infinity());
+    double now = scheduler.Time();
+    o->StartRoutine(C_WaitSeconds(&p, 2));
+    o->StartRoutine(C_WaitSeconds(&p, 5));
+    EXPECT_DOUBLE_EQ(scheduler.NextTimer(), now + 2);
+    t.Step(200);  // the 2 s wait is over; the 5 s one remains
+    EXPECT_NEAR(scheduler.NextTimer(), now + 5, 1e-6);
+    o->StopAllRoutines();
+    EXPECT_EQ(scheduler.NextTimer(), std::numeric_limits<double>::infinity());
 }
 
 TEST(Routine, ParentResumesInTheFrameOfTheChildsLastStep) {

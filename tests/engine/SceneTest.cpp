@@ -1,9 +1,13 @@
 // Scene objects, deferred destroy, weak references, manager access and UI dispatch.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Widgets.h"
+#include "engine/routine/Scheduler.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -83,6 +87,34 @@ TEST(Manager, UsesTheInstanceThenTheSceneThenMakesOne) {
     auto& scene = t.EmptyScene();
     auto* existing = scene.Root().AddChild("Somewhere")->AddComponent<Counter>();
     EXPECT_EQ(&Manager<Counter>::Get(), existing);
+}
+
+TEST(Manager, WithoutAnAppEachProcessWideInstanceSaysWhatIsMissingOnce) {
+    // Its own class: the one made here outlives the test.
+    struct Stray : Behaviour {
+        const char* ClassName() const override { return "Stray"; }
+    };
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Scheduler::Current().Frame(), 0u);
+        EXPECT_EQ(CurrentClock().Time(), 0);
+        EXPECT_FALSE(CurrentAudio().IsPlaying(CurrentAudio().OpenChannel()));
+    }
+    EXPECT_EQ(log.Count("no routine scheduler is wired: routines started now never run"), 1);
+    EXPECT_EQ(log.Count("no clock is wired"), 1);
+    EXPECT_EQ(log.Count("no audio backend is wired"), 1);
+    EXPECT_EQ(log.Count("make an engine::App first"), 3);
+    Manager<Stray>::Get();
+    EXPECT_TRUE(log.Contains("Stray made with no scene loaded"));
+
+    // With an app, the same calls reach the app's own and say nothing.
+    test::TestApp t;
+    log.Clear();
+    t.Step();
+    EXPECT_EQ(Scheduler::Current().Frame(), 1u);
+    EXPECT_GT(CurrentClock().Time(), 0);
+    EXPECT_EQ(WiredAudio(), &CurrentAudio());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(Group, AlphaMultipliesDownTheTree) {

@@ -167,3 +167,16 @@ TEST(Skip, OutOfAPhoneChatPutsThePhoneAwayAndBrightensTheStage) {
     EXPECT_EQ(s.bg->color.a, 1.0f);
     EXPECT_EQ(s.dm->dialogueText->Text(), "끝.");
 }
+
+TEST(Skip, WithoutBackgroundCommandsKeepsTheBackgroundItFound) {
+    for (bool removedBefore : {false, true}) {
+        SkipFixture s("SkipNoBackground");
+        s.RunToEnd(s.Start(s.sm->C_DrawBackground("room", 0)));
+        if (removedBefore) s.RunToEnd(s.Start(s.sm->C_RemoveBackground(0, 0)));
+        s.dm->b_readyToClick = true;
+        s.SkipToEnd();
+        EXPECT_EQ(NameOf(s.bg->sprite), "1_Background/room");
+        // A background an earlier scenario removed does not come back.
+        EXPECT_EQ(s.bg->color.a, removedBefore ? 0.0f : 1.0f) << removedBefore;
+    }
+}

@@ -26,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from xml.sax.saxutils import escape as xml_escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -33,25 +34,34 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 # command keyword -> voice folder
 VOICE_KEYWORDS = {"지유대사": "Jiyoo", "한나대사": "Hannah", "루리대사": "Ruli"}
 
-# espeak-ng: variant, pitch (0-99), words per minute, word gap (x10 ms)
+# espeak-ng: female variant, pitch (0-99), words per minute, word gap (x10 ms),
+# SSML pitch range, and the phrase melody: pitch offsets (%) of the first phrase,
+# each later phrase, a question and an exclamation.
+# rate: the syllables per second a clip is fitted to when espeak-ng is off it.
 # sox: pitch shift in cents, tone shaping, reverb, final peak level
 VOICES = {
-    # 지유: soft and warm
-    "Jiyoo": {"variant": "f2", "pitch": 52, "speed": 148, "gap": 1,
-              "cents": 130, "eq": ["bass", "+2", "treble", "-2"],
+    # 지유: soft and warm, gently falling phrases
+    "Jiyoo": {"variant": "f2", "pitch": 50, "speed": 175, "gap": 1, "range": "x-high",
+              "melody": [8, -6, 14, 8], "rate": [4.9, 6.0],
+              "cents": 130, "eq": ["bass", "+2", "treble", "-2", "equalizer", "250", "1q", "-2"],
               "reverb": ["reverb", "22", "50", "55"], "peak": -2.0},
-    # 한나: brisk and bright
-    "Hannah": {"variant": "f4", "pitch": 66, "speed": 182, "gap": 0,
-               "cents": 220, "eq": ["treble", "+3", "equalizer", "2800", "1q", "+2"],
+    # 한나: brisk and bright, wide leaps
+    "Hannah": {"variant": "f4", "pitch": 62, "speed": 195, "gap": 0, "range": "x-high",
+               "melody": [14, -8, 18, 12], "rate": [5.3, 6.3],
+               "cents": 200, "eq": ["treble", "+2", "equalizer", "2800", "1q", "+2"],
                "reverb": ["reverb", "15", "50", "45"], "peak": -2.0},
-    # 루리: slow and quiet
-    "Ruli": {"variant": "f5", "pitch": 42, "speed": 122, "gap": 4,
+    # 루리: slow and quiet, small steps that sink
+    "Ruli": {"variant": "f5", "pitch": 44, "speed": 150, "gap": 3, "range": "high",
+             "melody": [6, -5, 12, 4], "rate": [4.5, 5.3],
              "cents": 90, "eq": ["lowpass", "6500", "bass", "+1"],
              "reverb": ["reverb", "30", "60", "65"], "peak": -4.5},
 }
 OGG_QUALITY = 3
 RATE = 44100
 MANIFEST_VERSION = 1
+# a phrase ends at one of these (kept with the phrase)
+PHRASE_END = re.compile(r"[^,.!?…~—]+[,.!?…~—]*")
+HANGUL = re.compile(r"[\uac00-\ud7a3]")
 
 CLIP_NAME = re.compile(r"^[A-Za-z0-9_\-]+$")
 TAG = re.compile(r"<[^<>]*>")
@@ -141,28 +151,80 @@ def read_scenarios(scenario_dir):
     return clips
 
 
+def ssml(folder, text):
+    """The line as SSML: each phrase its own pitch, so the voice has a melody
+    (a raised start that settles, questions and exclamations lifted) instead of
+    espeak-ng's flat reading."""
+    first, later, question, exclaim = VOICES[folder]["melody"]
+    rng = VOICES[folder]["range"]
+    phrases = [p.strip() for p in PHRASE_END.findall(text) if p.strip()]
+    out = []
+    for i, p in enumerate(phrases):
+        off = first if len(phrases) == 1 else first + (later - first) * i / (len(phrases) - 1)
+        if "?" in p:
+            off += question
+        elif "!" in p:
+            off += exclaim
+        rate = ' rate="85%"' if p.startswith("…") else ""
+        out.append(f'<prosody pitch="{off:+.0f}%" range="{rng}"{rate}>{xml_escape(p)}</prosody>')
+    return "<speak>" + " ".join(out) + "</speak>"
+
+
+def speech_seconds(wav):
+    """Length of a wav from its first to its last sound."""
+    with tempfile.TemporaryDirectory() as tmp:
+        trimmed = os.path.join(tmp, "t.wav")
+        subprocess.run(["sox", wav, trimmed, "silence", "1", "0.01", "-36d",
+                        "reverse", "silence", "1", "0.01", "-36d", "reverse"],
+                       check=True, capture_output=True)
+        out = subprocess.run(["soxi", "-D", trimmed], check=True, capture_output=True)
+        return float(out.stdout.decode().strip() or 0)
+
+
+def tempo_for(folder, text, seconds):
+    """Tempo factor that brings a line into its heroine's syllable rate, or 1.
+    Lines of a few syllables are left alone: a short "응." has no pace."""
+    syllables = len(HANGUL.findall(text))
+    if syllables < 4 or seconds <= 0:
+        return 1.0
+    lo, hi = VOICES[folder]["rate"]
+    rate = syllables / seconds
+    return hi / rate if rate > hi else lo / rate if rate < lo else 1.0
+
+
 def speak(folder, text, out_path, serial):
     """espeak-ng -> sox -> oggenc, through a temporary folder; replaces out_path."""
     v = VOICES[folder]
     with tempfile.TemporaryDirectory() as tmp:
-        txt = os.path.join(tmp, "line.txt")
+        txt = os.path.join(tmp, "line.xml")
         raw = os.path.join(tmp, "raw.wav")
         wav = os.path.join(tmp, "voice.wav")
         ogg = os.path.join(tmp, "voice.ogg")
         with open(txt, "w", encoding="utf-8") as f:
-            f.write(text + "\n")
-        subprocess.run(["espeak-ng", "-v", "ko+" + v["variant"], "-p", str(v["pitch"]),
+            f.write(ssml(folder, text) + "\n")
+        subprocess.run(["espeak-ng", "-m", "-v", "ko+" + v["variant"], "-p", str(v["pitch"]),
                         "-s", str(v["speed"]), "-g", str(v["gap"]),
                         "-b", "1", "-w", raw, "-f", txt],
                        check=True, capture_output=True)
+        tempo = tempo_for(folder, text, speech_seconds(raw))
+        if tempo != 1.0:
+            # its own pass: the fades below need the length after the tempo change
+            paced = os.path.join(tmp, "paced.wav")
+            subprocess.run(["sox", "-R", "-D", raw, paced, "tempo", "-s", f"{tempo:.3f}"],
+                           check=True, capture_output=True)
+            raw = paced
         # a touch higher and rounder, with a little room, so it sounds less synthetic;
         # -R keeps sox repeatable, -D leaves out random dither
         subprocess.run(["sox", "-R", "-D", raw, "-b", "16", "-c", "1", wav,
                         "highpass", "90", "pitch", str(v["cents"]), "rate", "-v", str(RATE)]
                        + v["eq"] + ["fade", "h", "0.008", "-0", "0.02", "pad", "0.05", "0.35"]
-                       + v["reverb"] + ["fade", "t", "0", "-0", "0.12",
-                                        "gain", "-n", str(v["peak"])],
-                       check=True, capture_output=True)
+                       + v["reverb"], check=True, capture_output=True)
+        # the closing fade gets its own pass: after reverb in the same chain sox
+        # misjudges the length and cuts the line in half
+        faded = os.path.join(tmp, "faded.wav")
+        subprocess.run(["sox", "-R", "-D", wav, faded, "fade", "t", "0", "-0", "0.12",
+                        "gain", "-n", str(v["peak"])], check=True, capture_output=True)
+        wav = faded
         subprocess.run(["oggenc", "-Q", "-q", str(OGG_QUALITY), "-s", str(serial),
                         "-o", ogg, wav], check=True, capture_output=True)
         os.makedirs(os.path.dirname(out_path), exist_ok=True)

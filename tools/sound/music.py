@@ -233,7 +233,9 @@ def tension():
     L.drums("drums", "tick", "x...x...x...x...", vel=0.8, pan=0.35)
     L.drums("drums", "hat", "..g...g...g...g.", vel=0.7, pan=-0.3, bars=range(8, 16))
     L.drums("drums", "snare", "........o.......", vel=0.5, bars=range(8, 16))
-    L.drum("drums", "cymbal", 0, vel=0.35, length=2.5)
+    # the crash marks the second half coming in, not the loop point, where it
+    # would slam every time the track starts over
+    L.drum("drums", "cymbal", 8 * 4, vel=0.3, length=2.5)
     return L.mix({"lead": (0.85, 0.5), "piano": (0.75, 0.3), "pad": (0.6, 0.5),
                   "bass": (0.55, 0.05), "drums": (0.7, 0.2)},
                  reverb=2.2, reverb_amount=0.25, echo=(0.75, 0.25))

@@ -2,7 +2,9 @@
 
 import json
 import os
+import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -39,6 +41,13 @@ class ParseTest(unittest.TestCase):
         for raw, want in cases:
             with self.subTest(raw=raw):
                 self.assertEqual(mv.clean_sentence(raw), want)
+
+    def test_ssml_melody(self):
+        got = mv.ssml("Hannah", "뭐야? 진짜 <&> 대단해!")
+        self.assertEqual(got.count("<prosody"), 2)       # one per phrase
+        self.assertIn("&lt;&amp;&gt;", got)               # text cannot break the markup
+        pitches = [int(p) for p in re.findall(r'pitch="([+-]\d+)%"', got)]
+        self.assertEqual(len(set(pitches)), 2)            # the phrases differ in pitch
 
     def test_read_scenarios_skips_bad_lines(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -105,6 +114,19 @@ class UpdateTest(unittest.TestCase):
             clips = json.load(f)["clips"]
         self.assertEqual(list(clips), ["Jiyoo/jy_001"])
         self.assertEqual(clips["Jiyoo/jy_001"]["text"], "잘 가")
+
+    def test_whole_line_at_a_natural_pace(self):
+        # 22 syllables: the clip must hold all of them at 4-6.5 per second
+        # (a fade after reverb once cut every clip in half)
+        text = "그런 나도 괜찮다고 해 주는 애는# 네가 처음이야. 진짜로!"
+        self.scenario(f"강한나,{text},한나대사(hn_001)")
+        mv.update(self.content, self.manifest)
+        out = subprocess.run(["soxi", "-D", self.voice("Hannah/hn_001.ogg")],
+                             check=True, capture_output=True)
+        seconds = float(out.stdout) - 0.4  # lead-in and tail pads
+        syllables = len(mv.HANGUL.findall(text))
+        self.assertGreater(syllables / seconds, 4.0)
+        self.assertLess(syllables / seconds, 6.5)
 
     def test_damaged_manifest_or_missing_file_respeaks(self):
         self.scenario("강한나,뛰어!,한나대사(hn_001)")

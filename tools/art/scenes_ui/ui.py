@@ -65,7 +65,8 @@ def upper_strip():
     s.add('<path d="%s" fill="%s"/>' % (rr_path(24, 12, 380, 48, 24), K.PINK_PALE))
     s.add('<path d="%s" fill="none" stroke="%s" stroke-width="3"/>' % (rr_path(25.5, 13.5, 377, 45, 22.5), P.BLOSSOM))
     K.icon_calendar(s, 52, 36, 34, K.PINK, bg="#ffffff")
-    for i, (cx, rr) in enumerate(((440, 10), (468, 6), (1180, 7), (1206, 11))):
+    # blossoms only where the status row leaves the strip bare
+    for i, (cx, rr) in enumerate(((1640, 10), (1668, 6), (1830, 7), (1856, 11))):
         K.flower(s, cx, 34 + (i % 2) * 8, rr, P.BLOSSOM, None, op=0.8)
     return s
 
@@ -106,8 +107,11 @@ def nametag(i):
 
 # ---------------------------------------------------------------- status bar
 
-BAR_X = 96
-HP_Y, MP_Y, MONEY_Y = 26, 72, 114
+# One row inside the top strip, right of the date: the stage below stays free
+# for the heroines' heads wherever the story places them.
+FRAME_W, FRAME_H = 1160, 64
+ROW_Y = 18                       # top of the 28 px wells
+HP_X, MP_X, MONEY_X = 66, 496, 920
 
 
 def well(s, x, y, w, h, fill):
@@ -120,15 +124,17 @@ def well(s, x, y, w, h, fill):
 
 
 def status_frame():
-    s = Svg(480, 170)
-    K.paper_panel(s, 6, 4, 468, 156, 30, fill=K.PAPER, edge=P.BLOSSOM, edge_w=4, op=0.95, stitch=False)
-    K.icon_heart(s, 54, HP_Y + 14, 40, P.HP_RED, line=K.mix(P.HP_RED, P.INK, 0.3))
-    K.icon_star(s, 54, MP_Y + 14, 40, P.MP_BLUE, line=K.mix(P.MP_BLUE, P.INK, 0.3))
-    well(s, BAR_X, HP_Y, 300, 28, "#f4e3dc")
-    well(s, BAR_X, MP_Y, 300, 28, "#e3e8f4")
-    # money row: a soft pill for the amount, the coin sprite sits on the ring at the left
-    s.add('<path d="%s" fill="%s"/>' % (rr_path(BAR_X, MONEY_Y, 300, 34, 17), "#fbf0d8"))
-    s.circle(54, MONEY_Y + 17, 24, "none", 'stroke="%s" stroke-width="3" stroke-dasharray="5 5" opacity="0.7"' % K.GOLD)
+    s = Svg(FRAME_W, FRAME_H)
+    K.paper_panel(s, 6, 4, FRAME_W - 12, FRAME_H - 10, 27, fill=K.PAPER, edge=P.BLOSSOM,
+                  edge_w=3, op=0.95, stitch=False)
+    mid = ROW_Y + 14
+    K.icon_heart(s, HP_X - 26, mid, 34, P.HP_RED, line=K.mix(P.HP_RED, P.INK, 0.3))
+    K.icon_star(s, MP_X - 26, mid, 34, P.MP_BLUE, line=K.mix(P.MP_BLUE, P.INK, 0.3))
+    well(s, HP_X, ROW_Y, 300, 28, "#f4e3dc")
+    well(s, MP_X, ROW_Y, 300, 28, "#e3e8f4")
+    # money: a soft pill for the amount, the coin sprite sits on the ring at its left
+    s.add('<path d="%s" fill="%s"/>' % (rr_path(MONEY_X, ROW_Y - 3, 220, 34, 17), "#fbf0d8"))
+    s.circle(MONEY_X - 30, mid, 22, "none", 'stroke="%s" stroke-width="3" stroke-dasharray="5 5" opacity="0.7"' % K.GOLD)
     return s
 
 
