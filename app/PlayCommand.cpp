@@ -75,8 +75,8 @@ int SceneIndex(const std::string& value) {
 }
 
 // For the start-up benchmarks: BOMNAL_PROBE_TEXT names labels (comma-separated); the
-// wall-clock times of the open window and of the first frame on screen that shows text
-// in one of them are printed once ("*": any label). With BOMNAL_PROBE_TYPING=1 every
+// wall-clock times of the open window, of the first frame on screen and of the first one
+// that shows text in one of them are printed once ("*": any label). With BOMNAL_PROBE_TYPING=1 every
 // frame on screen that shows more characters of them is printed too, for the typed rate.
 const char* ProbedLabels() {
     const char* name = std::getenv("BOMNAL_PROBE_TEXT");
@@ -103,8 +103,10 @@ void ProbeText(engine::SdlPlatform& platform) {
     ProbeStamp("window-ns");
     const char* typing = std::getenv("BOMNAL_PROBE_TYPING");
     std::string targets = std::string(",") + name + ",";
-    platform.SetPresentObserver([targets, typing = typing && std::string(typing) == "1", first = true,
+    platform.SetPresentObserver([targets, typing = typing && std::string(typing) == "1", first = true, framed = false,
                                  shown = 0LL](const std::vector<engine::DrawItem>& items) mutable {
+        if (!framed) ProbeStamp("first-frame-ns");
+        framed = true;
         if (!first && !typing) return;
         for (auto& item : items) {
             if (!item.label || item.label->PlainText().empty()) continue;

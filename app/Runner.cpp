@@ -216,6 +216,7 @@ struct RunnerActions {
     static bool Key(Runner& r, const ScriptAction& a) {
         return r.Queue([&] {
             if (a.text == "advance") r.platform_.QueueAdvance();
+            else if (a.text == "history") r.platform_.QueueHistory();
             else r.platform_.QueueBack();
         });
     }
@@ -277,7 +278,8 @@ std::optional<std::string> ParseHandler(const Words& w, const std::string&, Scri
 }
 
 std::optional<std::string> ParseKey(const Words& w, const std::string&, ScriptAction& a) {
-    if (w.size() != 2 || (w[1] != "back" && w[1] != "advance")) return "key knows back and advance";
+    if (w.size() != 2 || (w[1] != "back" && w[1] != "advance" && w[1] != "history"))
+        return "key knows back, advance and history";
     a.text = w[1];
     return std::nullopt;
 }

@@ -15,7 +15,7 @@
 //
 // Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
 // CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
-// key back|advance, until TEXT [S], until-ready [S], shot FILE, dump FILE, background, quit.
+// key back|advance|history, until TEXT [S], until-ready [S], shot FILE, dump FILE, background, quit.
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;
 // 2 bad arguments or unreadable files; 3 autoplay stuck (state dumped).
@@ -79,7 +79,7 @@ struct RunnerActions;
 
 struct ScriptAction {
     int line = 0;
-    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance) until until-ready shot dump background quit
+    std::string verb;  // wait press release tap quick-tap click click-on slide key (back, advance, history) until until-ready shot dump background quit
     std::string text;  // a name, a file, a log text or a key
     double number = 0;
     float x = 0, y = 0;

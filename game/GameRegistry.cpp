@@ -12,6 +12,7 @@
 #include "game/play/StatController.h"
 #include "game/scenario/DialogueManager.h"
 #include "game/screens/AlbumController.h"
+#include "game/screens/BacklogController.h"
 #include "game/screens/Logo.h"
 #include "game/screens/MenuController.h"
 #include "game/screens/OnClickAlbum.h"
@@ -117,6 +118,10 @@ void RegisterGameBehaviours() {
         .Method("OnClickNextButton", &AlbumController::OnClickNextButton)
         .Method("OnClickPrevButton", &AlbumController::OnClickPrevButton)
         .Method("CloseAllPanel", &AlbumController::CloseAllPanel);
+    RegisterClass<BacklogController>("BacklogController")
+        .Method("OpenBacklog", &BacklogController::OpenBacklog)
+        .Method("CloseBacklog", &BacklogController::CloseBacklog)
+        .Method("ReplayVoice", &BacklogController::ReplayVoice);
     RegisterClass<OnClickAlbum>("OnClickAlbum")
         .Method("OnClickAlbumImage", &OnClickAlbum::OnClickAlbumImage)
         .Method("OnClickFullScreenShotImage", &OnClickAlbum::OnClickFullScreenShotImage);

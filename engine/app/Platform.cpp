@@ -33,4 +33,6 @@ void HeadlessPlatform::QueueBack() { next_.backPressed = true; }
 
 void HeadlessPlatform::QueueAdvance() { next_.advancePressed = true; }
 
+void HeadlessPlatform::QueueHistory() { next_.historyPressed = true; }
+
 }  // namespace engine

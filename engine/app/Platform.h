@@ -61,6 +61,7 @@ public:
     void QueueRelease(Vec2 canvasPosition);
     void QueueBack();
     void QueueAdvance();
+    void QueueHistory();
     void QueueQuit() { quit_ = true; }
     // The app goes to the background before the next frame, as a phone sends it.
     void QueueBackground() { MarkBackgrounded(); }

@@ -150,6 +150,7 @@ void SdlPlatform::Handle(const SDL_Event& e, InputState& input, bool& quit) {
         case SDL_MOUSEWHEEL: {
             int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             if (y < 0) input.advancePressed = true;
+            else if (y > 0) input.historyPressed = true;
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -203,6 +204,7 @@ void SdlPlatform::HandleKey(const SDL_Event& e, InputState& input) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.backPressed = true;
     else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) ToggleFullscreen();
     else if (key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) input.advancePressed = true;
+    else if (key == SDLK_UP) input.historyPressed = true;
     else if (key == SDLK_F12) screenshotRequested_ = true;
 }
 

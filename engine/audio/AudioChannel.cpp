@@ -20,7 +20,10 @@ void AudioChannel::SetLoop(bool value) {
 }
 
 void AudioChannel::Play() { CurrentAudio().Play(channel_, clip, loop, volume_); }
-void AudioChannel::PlayOneShot(const Clip& oneShot) { CurrentAudio().PlayOneShot(channel_, oneShot, volume_); }
+void AudioChannel::PlayOneShot(const Clip& oneShot) {
+    lastOneShot_ = oneShot;
+    CurrentAudio().PlayOneShot(channel_, oneShot, volume_);
+}
 void AudioChannel::Stop() { CurrentAudio().Stop(channel_); }
 bool AudioChannel::IsPlaying() const { return CurrentAudio().IsPlaying(channel_); }
 

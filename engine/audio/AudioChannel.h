@@ -22,9 +22,12 @@ public:
     void PlayOneShot(const Clip& oneShot);
     void Stop();
     bool IsPlaying() const;
+    // The clip the last one-shot played, for checks on what was heard.
+    const Clip& LastOneShot() const { return lastOneShot_; }
 
 private:
     int channel_;
+    Clip lastOneShot_;
     float volume_ = 1;
 };
 

@@ -12,6 +12,7 @@ struct InputState {
     Vec2 pointerPosition;
     bool backPressed = false;
     bool advancePressed = false;  // Space, Enter or the wheel turned down: go on, as a tap would
+    bool historyPressed = false;  // the up key or the wheel turned up: look back
 };
 
 class Input {
@@ -22,6 +23,7 @@ public:
     static Vec2 PointerPosition() { return State().pointerPosition; }
     static bool GetBackKeyDown() { return State().backPressed; }
     static bool GetAdvanceDown() { return State().advancePressed; }
+    static bool GetHistoryDown() { return State().historyPressed; }
 
     static void Set(const InputState& state);
 };

@@ -88,9 +88,12 @@ const Keys kCallKeys = {"target", "method", "arg"};
 
 void KnownKeys(const json& entry, Keys keys, const std::string& where) {
     if (!entry.is_object()) throw LayoutError{where + " is not a JSON object"};
-    for (auto& [key, value] : entry.items())
+    // A plain name, not a structured binding: clang 14 cannot capture those in a lambda.
+    for (auto& item : entry.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
             throw LayoutError{where + ": unknown key \"" + key + "\""};
+    }
 }
 
 // The names a class's Fields() declares, read once per class from a throwaway instance.
@@ -267,7 +270,7 @@ public:
         try {
             value = it->template get<T>();
         } catch (const json::exception&) {
-            throw LayoutError{"field " + cls_ + "." + name + " has the wrong type"};
+            throw LayoutError{Where() + "field " + cls_ + "." + name + " has the wrong type"};
         }
     }
     void Field(const char* n, int& v) override { Plain(n, v); }
@@ -310,26 +313,28 @@ public:
     void Ref(const char* n, SceneObject*& o) override {
         std::string path;
         Plain(n, path);
-        if (fields_.contains(n)) o = b_.Resolve(path, base_, cls_ + "." + n);
+        if (fields_.contains(n)) o = b_.Resolve(path, base_, Where() + cls_ + "." + n);
     }
     void Ref(const char* n, std::vector<SceneObject*>& list) override {
         std::vector<std::string> paths;
         Plain(n, paths);
         if (!fields_.contains(n)) return;
         list.clear();
-        for (auto& p : paths) list.push_back(b_.Resolve(p, base_, cls_ + "." + n));
+        for (auto& p : paths) list.push_back(b_.Resolve(p, base_, Where() + cls_ + "." + n));
     }
 
 protected:
     bool Binding() const override { return true; }
     void MissingComponent(const char* n, SceneObject* o) override {
-        throw LayoutError{"field " + cls_ + "." + n + ": object \"" + o->Path() + "\" lacks the component"};
+        throw LayoutError{Where() + "field " + cls_ + "." + n + ": object \"" + o->Path() + "\" lacks the component"};
     }
     void MissingRequired(const char* n) override {
-        throw LayoutError{"\"" + owner_.Path() + "\": " + cls_ + " needs the field \"" + n + "\" (an object path)"};
+        throw LayoutError{Where() + cls_ + " needs the field \"" + n + "\" (an object path)"};
     }
 
 private:
+    std::string Where() const { return "\"" + owner_.Path() + "\": "; }
+
     Builder& b_;
     const json& fields_;
     SceneObject* base_;

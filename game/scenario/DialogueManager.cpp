@@ -18,6 +18,7 @@
 #include "game/scenario/ScriptCommand.h"
 #include "game/scenario/TypingSteps.h"
 #include "game/screens/AlbumUnlock.h"
+#include "game/screens/BacklogController.h"
 #include "game/state/DataManager.h"
 #include "game/state/SettingController.h"
 
@@ -200,6 +201,9 @@ Routine DialogueManager::C_Talk() {
         if (!(hasCommand && commandOnly)) SoundManager::GetInstance().StopAllVoice();
 
         const int loadsBefore = loads_;
+        const BacklogVoice spoken = VoiceOfCommand(command);
+        // A voice started on a line of its own belongs to the line shown next.
+        if (spoken) lineVoice_ = spoken;
         if (!command.empty()) co_await StartRoutine(C_Command(command));
         if (commandOnly) {
             if (AfterCommandLine(command, loadsBefore)) continue;
@@ -207,9 +211,14 @@ Routine DialogueManager::C_Talk() {
         }
 
         jumpChain_.clear();  // a line is shown: jumps from here on start a new chain
+        const bool continued = b_connectMode;
         co_await StartRoutine(C_Talker(name));
         co_await StartRoutine(C_Typing(sentence));
         SetTail(true);
+        const std::string typed = TypedText(TypingSteps(sentence));
+        if (continued) BacklogController::RecordContinued(typed, lineVoice_);
+        else BacklogController::Record({name, typed, false, lineVoice_});
+        lineVoice_ = {};
 
         nowIndex += 1;
         b_readyToClick = true;

@@ -17,6 +17,7 @@
 #include "engine/base/Vec.h"
 #include "engine/core/Widgets.h"
 #include "engine/routine/Routine.h"
+#include "game/screens/Backlog.h"
 
 namespace engine {
 class AudioChannel;
@@ -120,6 +121,7 @@ private:
     engine::Vec2 mouse_Pos_2;
     bool b_ClickAvailiable = true;  // spelling kept: the state dump shows it by this name
 
+    BacklogVoice lineVoice_;  // the voice of the line being played, for the backlog
     std::vector<std::string> jumpChain_;  // scenarios entered since a line was last shown
     int autoTicket_ = 0;          // changes whenever the pending automatic advance is replaced or spent
     bool autoPending_ = false;    // an automatic advance is waiting

@@ -8,6 +8,7 @@
 #include "engine/routine/TimedLoop.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/DialogueManager.h"
+#include "game/screens/BacklogController.h"
 #include "game/stage/SpriteManager.h"
 #include "game/state/DataManager.h"
 
@@ -163,6 +164,11 @@ engine::Routine DialogueCellphoneController::C_GenerateMessageBox(std::string _c
         else if (n == 4) growing->size.y += kGrowthAtFifth;
     }
     const Sender sender = SenderOf(_charName);
+    {
+        std::string shown;
+        for (const std::string& piece : SplitFields(_sentence, '_')) shown += (shown.empty() ? "" : "\n") + piece;
+        BacklogController::Record({sender.player ? _charName : sender.label, shown, true, {}});
+    }
     SceneObject* box = MakeBox(sender);
     if (!box) co_return;
     SceneObject* bubbleObject = box->Child(sender.player ? 0 : 2);

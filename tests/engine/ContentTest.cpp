@@ -177,6 +177,8 @@ TEST(Layout, SlipsAnywhereInALayoutFailTheLoadNamingTheObjectAndKey) {
     const Case cases[] = {
         {R"({"objects": [{"name": "Logic", "behaviours": [{"class": "Probe", "fields": {"speeed": 1}}]}]})",
          "\"Logic\": Probe has no field \"speeed\""},
+        {R"({"objects": [{"name": "Logic", "behaviours": [{"class": "Probe", "fields": {"speed": "fast"}}]}]})",
+         "\"Logic\": field Probe.speed has the wrong type"},
         {R"({"objects": [{"name": "Canvas", "children": [{"name": "Box", "imgae": {}}]}]})",
          "\"Canvas/Box\": unknown key \"imgae\""},
         {R"({"objects": [{"name": "B", "button": {"onclick": []}}]})", "\"B\" button: unknown key \"onclick\""},

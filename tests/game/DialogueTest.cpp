@@ -230,9 +230,14 @@ TEST(Dialogue, TheEndOfAScenarioLogsAndHoldsTheEngine) {
     auto& d = run.dialogue();
     EXPECT_TRUE(d.b_optionMode);
     run.Do("tap 960 540\nwait 1\ntap 960 540\nwait 1");
-    int ends = 0;
-    for (auto& line : run.runner().LogLines()) ends += line == "대화 끝";
+    int ends = 0, noPanel = 0;
+    for (auto& line : run.runner().LogLines()) {
+        ends += line == "대화 끝";
+        // This layout has no next-day panel: the end says what to add instead of failing quietly.
+        noPanel += line.find("NextDayManager: the scene's layout has none; add one") != std::string::npos;
+    }
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(noPanel, 1);
     EXPECT_EQ(d.dialogueText->Text(), "하나뿐");
 }
 

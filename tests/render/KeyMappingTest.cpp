@@ -55,6 +55,7 @@ struct Row {
     SDL_Event event;
     bool advance;
     bool back;
+    bool history;
     bool togglesFullscreen;
 };
 
@@ -73,17 +74,18 @@ TEST(KeyMapping, EachDesktopKeyBecomesItsInputAndNothingElse) {
     platform.SetWindowObserver([&](const WindowState& s) { reported.push_back(s); });
 
     const std::vector<Row> rows = {
-        {"space", Key(SDLK_SPACE), true, false, false},
-        {"enter", Key(SDLK_RETURN), true, false, false},
-        {"keypad enter", Key(SDLK_KP_ENTER), true, false, false},
-        {"escape", Key(SDLK_ESCAPE), false, true, false},
-        {"phone back key", Key(SDLK_AC_BACK), false, true, false},
-        {"wheel down", Wheel(-1), true, false, false},
-        {"wheel up", Wheel(1), false, false, false},
-        {"held space repeating", Key(SDLK_SPACE, KMOD_NONE, 1), false, false, false},
-        {"a letter", Key(SDLK_a), false, false, false},
-        {"F11", Key(SDLK_F11), false, false, true},
-        {"alt+enter", Key(SDLK_RETURN, KMOD_LALT), false, false, true},
+        {"space", Key(SDLK_SPACE), true, false, false, false},
+        {"enter", Key(SDLK_RETURN), true, false, false, false},
+        {"keypad enter", Key(SDLK_KP_ENTER), true, false, false, false},
+        {"escape", Key(SDLK_ESCAPE), false, true, false, false},
+        {"phone back key", Key(SDLK_AC_BACK), false, true, false, false},
+        {"wheel down", Wheel(-1), true, false, false, false},
+        {"wheel up", Wheel(1), false, false, true, false},
+        {"up", Key(SDLK_UP), false, false, true, false},
+        {"held space repeating", Key(SDLK_SPACE, KMOD_NONE, 1), false, false, false, false},
+        {"a letter", Key(SDLK_a), false, false, false, false},
+        {"F11", Key(SDLK_F11), false, false, false, true},
+        {"alt+enter", Key(SDLK_RETURN, KMOD_LALT), false, false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -98,6 +100,7 @@ TEST(KeyMapping, EachDesktopKeyBecomesItsInputAndNothingElse) {
         EXPECT_FALSE(quit);
         EXPECT_EQ(input.advancePressed, row.advance);
         EXPECT_EQ(input.backPressed, row.back);
+        EXPECT_EQ(input.historyPressed, row.history);
         EXPECT_FALSE(input.pointerPressed) << "a key is never a tap";
         EXPECT_EQ(platform.Fullscreen() != wasFullscreen, row.togglesFullscreen);
         // Each switch is reported, so the next start opens the window the same way.

@@ -225,11 +225,13 @@ ICON_BUTTONS = {
     "btn_phone": lambda s, cx, cy, z, c: K.icon_phone(s, cx, cy, z, c),
     "btn_hidebox": lambda s, cx, cy, z, c: K.icon_hide(s, cx, cy, z, c),
     "btn_close": lambda s, cx, cy, z, c: K.icon_close(s, cx, cy, z, c),
+    "btn_backlog": lambda s, cx, cy, z, c: K.icon_backlog(s, cx, cy, z, c),
+    "btn_replay": lambda s, cx, cy, z, c: K.icon_sound_on(s, cx + z * 0.06, cy, z, c),
     "btn_prev": lambda s, cx, cy, z, c: K.icon_chevron(s, cx - z * 0.04, cy, z, c, right=False),
     "btn_next": lambda s, cx, cy, z, c: K.icon_chevron(s, cx + z * 0.04, cy, z, c, right=True),
 }
 
-ICON_BUTTON_SIZE = {"btn_close": 96}
+ICON_BUTTON_SIZE = {"btn_close": 96, "btn_replay": 80}
 
 
 def icon_button(name, pressed):
@@ -241,7 +243,9 @@ def icon_button(name, pressed):
     bg = K.PAPER if not pressed else K.mix(K.PAPER, K.PINK, 0.22)
     fn = ICON_BUTTONS[name]
     z = r * 1.1
-    if name in ("btn_album", "btn_phone"):
+    if name == "btn_backlog":
+        K.icon_backlog(s, cx, cy + dip, z, K.PINK_DARK, bg=bg)
+    elif name in ("btn_album", "btn_phone"):
         # these icons carry their own paper fill; give it the face colour
         if name == "btn_album":
             K.icon_album(s, cx, cy + dip, z, K.PINK_DARK, bg=bg)
@@ -328,6 +332,21 @@ def panel(kind="plain"):
         K.flower(s, x + 130, y + 76, 26, K.PINK, "#ffffff")
         K.flower(s, x + w - 130, y + 76, 26, K.PINK, "#ffffff")
     corner_sprigs(s, 1600, 900, 6)
+    return s
+
+
+def backlog_row(phone):
+    # one entry of the backlog; the name column at x 24..264, the sentence from x 290
+    w, h = 1360, 120
+    s = Svg(w, h)
+    face = "#f6f1fc" if phone else "#ffffff"
+    edge = "#e3d6f4" if phone else K.PINK_PALE
+    s.add('<path d="%s" fill="%s" opacity="0.12" filter="%s"/>' % (rr_path(6, 7, w - 12, h - 12, 24), P.INK, s.blur(3)))
+    s.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rr_path(6, 4, w - 12, h - 12, 24), face, edge))
+    s.add('<path d="M%d,%d V%d" stroke="%s" stroke-width="3" stroke-dasharray="2 10" stroke-linecap="round"/>' % (
+        276, 22, h - 26, edge if phone else P.BLOSSOM))
+    if phone:
+        K.icon_phone(s, 44, h / 2 - 2, 40, LILAC, bg=face)
     return s
 
 
@@ -674,6 +693,8 @@ def sprites():
         "panel": panel,
         "panel_settings": lambda: panel("settings"),
         "quit_box": quit_box,
+        "backlog_row": lambda: backlog_row(False),
+        "backlog_row_phone": lambda: backlog_row(True),
         "next_day_panel": next_day_panel,
         "info_box": info_box,
         "ability_phone": ability_phone,

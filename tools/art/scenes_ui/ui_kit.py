@@ -257,6 +257,17 @@ def icon_sound_off(s, cx, cy, z, c):
     s.line(ox - k, cy + k, ox + k, cy - k, c, z * 0.07, 'stroke-linecap="round"')
 
 
+def icon_backlog(s, cx, cy, z, c, bg=PAPER):
+    # a speech bubble with lines of text and a small arrow turning back
+    w, h = z * 0.72, z * 0.5
+    x, y = cx - w / 2, cy - h / 2 - z * 0.06
+    s.add('<path d="%s" fill="%s" %s/>' % (rr_path(x, y, w, h, z * 0.12), bg, _st(c, z * 0.065)))
+    s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f" % (x + w * 0.22, y + h, x + w * 0.16, y + h + z * 0.16, x + w * 0.42, y + h),
+           bg, _st(c, z * 0.065))
+    for i, k in enumerate((0.3, 0.52, 0.74)):
+        s.line(x + w * 0.2, y + h * k, x + w * (0.8 if i < 2 else 0.58), y + h * k, c, z * 0.05, 'stroke-linecap="round"')
+
+
 def icon_sun(s, cx, cy, z, c):
     s.circle(cx, cy, z * 0.2, c)
     for i in range(8):
