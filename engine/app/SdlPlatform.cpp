@@ -292,6 +292,10 @@ void SdlPlatform::Present(Scene* scene) {
     if (!dirty_ && digest == lastDigest_ && !screenshotRequested_) {
         ++skipped_;
         ++idleFrames_;
+        if (renderer_->DecodeOneParked(items)) {
+            decodedSinceTrim_ = true;
+            return;
+        }
         // The first quiet frame after images were decoded hands their buffers back.
         if (decodedSinceTrim_) {
             ReleaseFreedMemory();
