@@ -7,6 +7,7 @@
 #include "app/BuildList.h"
 #include "app/Commands.h"
 #include "engine/app/App.h"
+#include "engine/app/ContentWatch.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
 #include "engine/base/QuietStderr.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "game/content/LiveReload.h"
 
 #ifndef BOMNAL_DEFAULT_CONTENT
 #define BOMNAL_DEFAULT_CONTENT "content"
@@ -34,6 +36,7 @@ const CommandSpec kPlayCommand = {
         {"scene", "NAME|INDEX", "the scene to start (default: the logo, 0)"},
         {"renderer", "auto|software|accelerated", "how the window is drawn (default auto: software when the GPU driver is a software rasteriser)"},
         {"verbose", "", "also show the sound and display libraries' own messages"},
+        {"watch", "", "reload content files as they change on disk: scenarios, choices, tables, pictures, sounds"},
     }};
 
 // The window remembers its size and full-screen state between starts.
@@ -191,7 +194,14 @@ int RunPlay(const CommandLine& cl) {
             } else if (!application.StartScene(index)) {
                 result = Fail("scene " + scene + " could not be opened");
             } else {
+                // Declared after the app, so its thread has stopped before the app goes.
+                engine::InotifyContentWatch watch;
+                if (cl.Has("watch") && watch.Open(content, engine::SdlPlatform::Wake)) {
+                    application.WatchContent(&watch, game::ReloadContent);
+                    engine::Log("watching " + content + " for changes");
+                }
                 application.Run();
+                application.WatchContent(nullptr, {});
             }
         }
         }  // the app and its scene go while their sound is still there

@@ -199,6 +199,26 @@ void Renderer::Clear() {
     FreeDecoded();
 }
 
+void Renderer::Forget(const std::string& file) {
+    if (auto it = sprites_.find(file); it != sprites_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.rfind(file + "@", 0) == 0) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (auto it = decoded_.find(file); it != decoded_.end()) {
+        if (it->second.surface) SDL_FreeSurface(it->second.surface);
+        decoded_.erase(it);
+    }
+    rescales_.erase(file);
+}
+
 void Renderer::FreeDecoded() {
     for (auto& [file, image] : decoded_)
         if (image.surface) SDL_FreeSurface(image.surface);

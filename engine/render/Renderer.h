@@ -72,6 +72,8 @@ public:
     size_t ImageBytes() const;
     void KeepImagesWithin(size_t budget);
     void Clear();
+    // An image file changed on disk: decoded again at its next draw.
+    void Forget(const std::string& file);
 
 private:
     struct Texture {
