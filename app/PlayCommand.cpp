@@ -7,6 +7,7 @@
 #include "app/BuildList.h"
 #include "app/Commands.h"
 #include "engine/app/App.h"
+#include "engine/app/ContentWatch.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
 #include "engine/base/QuietStderr.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "game/content/LiveReload.h"
 
 #ifndef BOMNAL_DEFAULT_CONTENT
 #define BOMNAL_DEFAULT_CONTENT "content"
@@ -34,6 +36,7 @@ const CommandSpec kPlayCommand = {
         {"scene", "NAME|INDEX", "the scene to start (default: the logo, 0)"},
         {"renderer", "auto|software|accelerated", "how the window is drawn (default auto: software when the GPU driver is a software rasteriser)"},
         {"verbose", "", "also show the sound and display libraries' own messages"},
+        {"watch", "", "reload content files as they change on disk: scenarios, choices, tables, pictures, sounds"},
     }};
 
 // The window remembers its size and full-screen state between starts.
@@ -75,8 +78,8 @@ int SceneIndex(const std::string& value) {
 }
 
 // For the start-up benchmarks: BOMNAL_PROBE_TEXT names labels (comma-separated); the
-// wall-clock times of the open window and of the first frame on screen that shows text
-// in one of them are printed once ("*": any label). With BOMNAL_PROBE_TYPING=1 every
+// wall-clock times of the open window, of the first frame on screen and of the first one
+// that shows text in one of them are printed once ("*": any label). With BOMNAL_PROBE_TYPING=1 every
 // frame on screen that shows more characters of them is printed too, for the typed rate.
 const char* ProbedLabels() {
     const char* name = std::getenv("BOMNAL_PROBE_TEXT");
@@ -103,8 +106,10 @@ void ProbeText(engine::SdlPlatform& platform) {
     ProbeStamp("window-ns");
     const char* typing = std::getenv("BOMNAL_PROBE_TYPING");
     std::string targets = std::string(",") + name + ",";
-    platform.SetPresentObserver([targets, typing = typing && std::string(typing) == "1", first = true,
+    platform.SetPresentObserver([targets, typing = typing && std::string(typing) == "1", first = true, framed = false,
                                  shown = 0LL](const std::vector<engine::DrawItem>& items) mutable {
+        if (!framed) ProbeStamp("first-frame-ns");
+        framed = true;
         if (!first && !typing) return;
         for (auto& item : items) {
             if (!item.label || item.label->PlainText().empty()) continue;
@@ -189,7 +194,14 @@ int RunPlay(const CommandLine& cl) {
             } else if (!application.StartScene(index)) {
                 result = Fail("scene " + scene + " could not be opened");
             } else {
+                // Declared after the app, so its thread has stopped before the app goes.
+                engine::InotifyContentWatch watch;
+                if (cl.Has("watch") && watch.Open(content, engine::SdlPlatform::Wake)) {
+                    application.WatchContent(&watch, game::ReloadContent);
+                    engine::Log("watching " + content + " for changes");
+                }
                 application.Run();
+                application.WatchContent(nullptr, {});
             }
         }
         }  // the app and its scene go while their sound is still there

@@ -27,6 +27,7 @@ struct Stage {
     HeadlessPlatform platform;
     std::unique_ptr<App> app;
     TextLabel* line = nullptr;
+    SceneObject* more[2] = {nullptr, nullptr};
 
     Stage() {
         AppOptions options;
@@ -38,6 +39,10 @@ struct Stage {
         Add(root, "Background", {0, 0}, {1920, 1080}, "1_Background/schoolyard");
         Add(root, "Jiyoo", {-420, 40}, {600, 1000}, "Sprites/Characters/jy/face_front_0");
         Add(root, "Hannah", {420, 40}, {600, 1000}, "Sprites/Characters/hn/face_front_0");
+        // Two more, on stage only for the four-character benchmark.
+        more[0] = Add(root, "Ruli", {-760, 40}, {600, 1000}, "Sprites/Characters/rl/face_front_0");
+        more[1] = Add(root, "Classmate", {760, 40}, {600, 1000}, "Sprites/Extras/girl1");
+        for (SceneObject* o : more) o->SetActive(false);
         SceneObject* box = Add(root, "DialogueBox", {0, -380}, {1760, 300}, "Sprites/UI/textbox");
         SceneObject* text = box->AddChild("DialogueText");
         text->size = {1640, 210};
@@ -116,6 +121,15 @@ std::string DistinctSyllables(size_t n) {
 
 void BM_RenderFrameTyping(benchmark::State& state) { TypeFrames(state, kLine); }
 BENCHMARK(BM_RenderFrameTyping)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Four characters on stage while typing. Target: at most 5 ms a frame.
+void BM_RenderFrameTypingFourCharacters(benchmark::State& state) {
+    Stage& s = TheStage();
+    for (SceneObject* o : s.more) o->SetActive(true);
+    TypeFrames(state, kLine);
+    for (SceneObject* o : s.more) o->SetActive(false);
+}
+BENCHMARK(BM_RenderFrameTypingFourCharacters)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Target: at most 4 ms a frame.
 void BM_RenderFrameTypingLongLine(benchmark::State& state) { TypeFrames(state, DistinctSyllables(250)); }

@@ -1,7 +1,9 @@
 #include "engine/app/App.h"
 
 #include <chrono>
+#include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/assets/ResourceLoader.h"
@@ -83,6 +85,15 @@ bool App::Step() {
     platform_.SetNextTimer(scheduler_.NextTimer() - clock_.Time());
     platform_.PollInput(input, closeRequested);
     Input::Set(input);
+    if (watch_)
+        for (const std::string& path : watch_->TakeChanged()) {
+            ResourceLoader::Forget(path);
+            const std::string file = (std::filesystem::path(ResourceLoader::Root()) / path).string();
+            platform_.ForgetFile(file);
+            CurrentAudio().ForgetFile(file);
+            Log("reloaded " + path);
+            if (changed_) changed_(path);
+        }
     if (closeRequested) {
         Quit();
         return false;
@@ -109,6 +120,11 @@ bool App::Step() {
     PreferenceStore::Flush();
     SwitchTo(SceneLoader::TakeReadyScene());
     return !quit_;
+}
+
+void App::WatchContent(ContentWatch* watch, std::function<void(const std::string& path)> changed) {
+    watch_ = watch;
+    changed_ = std::move(changed);
 }
 
 void App::Run() {

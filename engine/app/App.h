@@ -23,11 +23,13 @@
 //   Manager<T>              one slot per game manager, filled from the active scene
 // Log sinks are the program's own (AddLogSink), not the App's.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/app/ContentWatch.h"
 #include "engine/app/Platform.h"
 #include "engine/app/UiDispatch.h"
 #include "engine/audio/VirtualAudio.h"
@@ -68,6 +70,9 @@ public:
     Scheduler& GetScheduler() { return scheduler_; }
     Platform& GetPlatform() { return platform_; }
     static App* Current();
+    // Live reload: each frame, the changed files are forgotten by the loaders, the
+    // renderer and the sound, logged, and handed to `changed` (the game's own reloads).
+    void WatchContent(ContentWatch* watch, std::function<void(const std::string& path)> changed);
 
 private:
     void SwitchTo(std::unique_ptr<Scene> next);
@@ -77,6 +82,8 @@ private:
     Scheduler scheduler_;
     VirtualAudio audio_;  // where channels sound unless the program set a device backend
     UiDispatch ui_;
+    ContentWatch* watch_ = nullptr;
+    std::function<void(const std::string&)> changed_;
     std::unique_ptr<Scene> scene_;
     double lastRealTime_ = 0;
     bool quit_ = false;

@@ -2,6 +2,7 @@
 // What the frame loop needs from the machine: events, drawing, real time. The SDL
 // front end and the headless backend implement it.
 #include <optional>
+#include <string>
 
 #include "engine/base/Input.h"
 
@@ -36,6 +37,8 @@ public:
     virtual void RequestScreen(const ScreenRequest& request) { lastScreenRequest_ = request; }
     const std::optional<ScreenRequest>& LastScreenRequest() const { return lastScreenRequest_; }
     virtual bool IsPhone() const { return false; }
+    // A file on disk changed: whatever was made from it is made again at its next draw.
+    virtual void ForgetFile(const std::string& file) {}
     // Seconds until the earliest timed wait of the routines is due (infinite for none),
     // given before each PollInput, so an idle window can sleep until then.
     virtual void SetNextTimer(double secondsFromNow) {}

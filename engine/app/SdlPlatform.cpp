@@ -246,6 +246,17 @@ void SdlPlatform::SaveScreenshotOf(Scene& scene) {
     if (SaveScreenshot(scene, path)) Log("screenshot: " + path);
 }
 
+void SdlPlatform::ForgetFile(const std::string& file) {
+    if (renderer_) renderer_->Forget(file);
+    dirty_ = true;
+}
+
+void SdlPlatform::Wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void SdlPlatform::SetNextTimer(double secondsFromNow) {
     timerDue_ = RealTime() + std::max(0.0, std::min(secondsFromNow, 3600.0));
 }
@@ -292,6 +303,10 @@ void SdlPlatform::Present(Scene* scene) {
     if (!dirty_ && digest == lastDigest_ && !screenshotRequested_) {
         ++skipped_;
         ++idleFrames_;
+        if (renderer_->DecodeOneParked(items)) {
+            decodedSinceTrim_ = true;
+            return;
+        }
         // The first quiet frame after images were decoded hands their buffers back.
         if (decodedSinceTrim_) {
             ReleaseFreedMemory();

@@ -49,6 +49,9 @@ public:
     // Waits for the frame's turn (woken early by input), then gathers the events.
     void PollInput(InputState& input, bool& quit) override;
     void SetNextTimer(double secondsFromNow) override;
+    void ForgetFile(const std::string& file) override;
+    // Safe from any thread: ends the current frame's wait, as an event would.
+    static void Wake();
     void Present(Scene* scene) override;
     double RealTime() override;
     void RequestScreen(const ScreenRequest& request) override;

@@ -40,6 +40,12 @@ void ResourceLoader::ClearCache() {
     ClipCache().clear();
 }
 
+void ResourceLoader::Forget(const std::string& file) {
+    const std::string path = fs::path(file).replace_extension().generic_string();
+    SpriteCache().erase(path);
+    ClipCache().erase(path);
+}
+
 bool ResourceLoader::IsSafePath(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
     if (path.front() == '/' || path.find(':') != std::string::npos) return false;

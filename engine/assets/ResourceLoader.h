@@ -26,6 +26,9 @@ public:
     static void LimitImageSide(int pixels);
     static int ImageSideLimit();
     static void ClearCache();
+    // Drops what was loaded from one content file (its path with extension), so the
+    // next load reads it again.
+    static void Forget(const std::string& file);
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <memory>
 
 #include "engine/assets/Assets.h"
@@ -18,6 +19,8 @@ public:
     virtual void SetVolume(int channel, float volume) = 0;
     virtual void SetLoop(int channel, bool loop) = 0;
     virtual bool IsPlaying(int channel) const = 0;
+    // A file on disk changed: it is decoded again at its next play.
+    virtual void ForgetFile(const std::string& file) {}
 };
 
 // Where channels sound: a device backend set by the program, else the App's own

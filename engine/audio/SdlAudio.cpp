@@ -91,6 +91,18 @@ void SdlAudio::ReapOneShots(Voice& v) {
 Mix_Chunk* SdlAudio::Chunk(const Clip& clip) {
     if (!clip || !open_) return nullptr;
     auto it = cache_.find(clip->file);
+    if (it != cache_.end() && stale_.count(clip->file)) {
+        bool sounding = false;
+        for (int ch = 0; ch < allocated_ && !sounding; ++ch)
+            sounding = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+        if (!sounding) {
+            cached_ -= it->second.bytes;
+            Mix_FreeChunk(it->second.chunk);
+            cache_.erase(it);
+            it = cache_.end();
+            stale_.erase(clip->file);
+        }
+    }
     if (it == cache_.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(clip->file.c_str());
         if (!chunk) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     void SetVolume(int channel, float volume) override;
     void SetLoop(int channel, bool loop) override;
     bool IsPlaying(int channel) const override;
+    void ForgetFile(const std::string& file) override { stale_.insert(file); }
 
     // Clips decoded so far (each clip once while it stays in the cache).
     int Decodes() const { return decodes_; }
@@ -65,6 +67,7 @@ private:
     int allocated_ = 0;
     int next_ = 1;
     std::map<std::string, Cached> cache_;
+    std::set<std::string> stale_;  // changed on disk: decoded again once nothing sounds it
     size_t cached_ = 0;
     size_t budget_ = 48u << 20;
     uint64_t uses_ = 0;

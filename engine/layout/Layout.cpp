@@ -70,9 +70,8 @@ Sprite SpriteOf(const std::string& path) {
 // slip is a load fault naming the object and key instead of a silently ignored line.
 
 using Keys = std::initializer_list<const char*>;
-// A key the builder reads (Fill, Components, ReadTextLabel) goes into its list here too.
-const Keys kObjectKeys = {"name",  "active", "pos",   "pivot", "size",  "image",      "text",    "button",
-                          "slider", "group", "animator", "audio", "mask", "stack", "behaviours", "children"};
+// A key the builder reads (Fill, the widget readers, ReadTextLabel) goes into its list here too.
+const Keys kObjectKeys = {"name", "active", "pos", "pivot", "size", "mask", "behaviours", "children"};  // and the widgets
 const Keys kImageKeys = {"sprite", "color", "enabled", "preserveAspect", "raycast", "box"};
 const Keys kTextKeys = {"text", "fontSize", "bold", "color", "align", "verticalAlign", "lineSpacing", "enabled"};
 const Keys kButtonKeys = {"interactable", "pressedSprite", "disabledColor", "onClick"};
@@ -86,12 +85,117 @@ const Keys kStackKeys = {"spacing", "padding"};
 const Keys kBehaviourKeys = {"class", "fields"};
 const Keys kCallKeys = {"target", "method", "arg"};
 
-void KnownKeys(const json& entry, Keys keys, const std::string& where) {
+// A button's or slider's calls, bound once the whole tree exists.
+struct PendingHandler {
+    SceneObject* object;
+    json calls;
+    SceneObject* base;
+    bool slider;
+};
+using Handlers = std::vector<PendingHandler>;
+
+void ReadImage(SceneObject& o, const json& e, SceneObject*, Handlers&) {
+    auto* img = o.AddComponent<Image>();
+    img->sprite = SpriteOf(Str(e, "sprite"));
+    if (e.contains("color")) img->color = ColorOf(e["color"], img->color);
+    img->enabled = Flag(e, "enabled", true);
+    img->preserveAspect = Flag(e, "preserveAspect", false);
+    img->raycastTarget = Flag(e, "raycast", true);
+    img->box = Flag(e, "box", false);
+}
+
+void ReadText(SceneObject& o, const json& e, SceneObject*, Handlers&) { ReadTextLabel(e, *o.AddComponent<TextLabel>()); }
+
+void ReadButton(SceneObject& o, const json& e, SceneObject* base, Handlers& handlers) {
+    auto* b = o.AddComponent<Button>();
+    b->interactable = Flag(e, "interactable", true);
+    b->pressedSprite = SpriteOf(Str(e, "pressedSprite"));
+    if (e.contains("disabledColor")) b->disabledColor = ColorOf(e["disabledColor"], b->disabledColor);
+    if (e.contains("onClick")) handlers.push_back({&o, e["onClick"], base, false});
+}
+
+void ReadSlider(SceneObject& o, const json& e, SceneObject* base, Handlers& handlers) {
+    auto* s = o.AddComponent<Slider>();
+    s->minValue = Num(e, "min", 0);
+    s->maxValue = Num(e, "max", 1);
+    s->SetValueWithoutNotify(Num(e, "value", 0));
+    s->interactable = Flag(e, "interactable", true);
+    if (e.contains("onValueChanged")) handlers.push_back({&o, e["onValueChanged"], base, true});
+}
+
+void ReadGroup(SceneObject& o, const json& e, SceneObject*, Handlers&) {
+    auto* g = o.AddComponent<Group>();
+    g->alpha = Num(e, "alpha", 1);
+    g->interactable = Flag(e, "interactable", true);
+}
+
+void ReadAnimator(SceneObject& o, const json& e, SceneObject*, Handlers&) {
+    auto* a = o.AddComponent<Animator>();
+    for (auto& st : List(e, "states")) {
+        AnimatorState state;
+        state.name = Str(st, "name");
+        state.length = Num(st, "length", 0);
+        state.loop = Flag(st, "loop", false);
+        state.next = Str(st, "next");
+        for (auto& f : List(st, "frames"))
+            if (f.is_string()) state.frames.push_back(SpriteOf(f.get<std::string>()));
+        a->states.push_back(std::move(state));
+    }
+    for (auto& tr : List(e, "transitions")) {
+        AnimatorTransition t;
+        t.from = tr.contains("from") ? Str(tr, "from") : "*";
+        t.to = Str(tr, "to");
+        t.boolParam = Str(tr, "bool");
+        t.boolValue = Flag(tr, "value", true);
+        t.trigger = Str(tr, "trigger");
+        a->transitions.push_back(std::move(t));
+    }
+    std::string initial = Str(e, "initial");
+    if (initial.empty() && !a->states.empty()) initial = a->states.front().name;
+    if (!initial.empty()) a->Play(initial);
+}
+
+void ReadAudio(SceneObject& o, const json& e, SceneObject*, Handlers&) {
+    auto* ch = o.AddComponent<AudioChannel>();
+    std::string clip = Str(e, "clip");
+    if (!clip.empty()) ch->clip = ResourceLoader::LoadClip(clip);
+    ch->SetLoop(Flag(e, "loop", false));
+    ch->SetVolume(Num(e, "volume", 1));
+}
+
+void ReadStack(SceneObject& o, const json& e, SceneObject*, Handlers&) {
+    auto* st = o.AddComponent<VerticalStack>();
+    st->spacing = Num(e, "spacing", 0);
+    st->padding = Num(e, "padding", 0);
+}
+
+// One entry per widget an object entry may carry: the keys its reader reads (all the
+// strict check lets through) and the reader, in the order the components are added.
+struct Widget {
+    const char* key;
+    const Keys& keys;
+    void (*read)(SceneObject& o, const json& entry, SceneObject* base, Handlers& handlers);
+};
+const Widget kWidgets[] = {
+    {"image", kImageKeys, ReadImage},
+    {"text", kTextKeys, ReadText},
+    {"button", kButtonKeys, ReadButton},
+    {"slider", kSliderKeys, ReadSlider},
+    {"group", kGroupKeys, ReadGroup},
+    {"animator", kAnimatorKeys, ReadAnimator},
+    {"audio", kAudioKeys, ReadAudio},
+    {"stack", kStackKeys, ReadStack},
+};
+
+// widgets: whether the entry is an object entry, which may also carry each widget.
+void KnownKeys(const json& entry, Keys keys, const std::string& where, bool widgets = false) {
     if (!entry.is_object()) throw LayoutError{where + " is not a JSON object"};
     // A plain name, not a structured binding: clang 14 cannot capture those in a lambda.
     for (auto& item : entry.items()) {
         const std::string& key = item.key();
-        if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+        auto named = [&](const char* k) { return key == k; };
+        if (std::none_of(keys.begin(), keys.end(), named) &&
+            !(widgets && std::any_of(std::begin(kWidgets), std::end(kWidgets), [&](const Widget& w) { return named(w.key); })))
             throw LayoutError{where + ": unknown key \"" + key + "\""};
     }
 }
@@ -170,14 +274,8 @@ void CheckCalls(const json& calls, bool slider, const std::string& where) {
 }
 
 void CheckComponents(const json& def, const std::string& where) {
-    struct Part {
-        const char* key;
-        const Keys& keys;
-    };
-    for (const Part& part : {Part{"image", kImageKeys}, Part{"text", kTextKeys}, Part{"button", kButtonKeys},
-                             Part{"slider", kSliderKeys}, Part{"group", kGroupKeys}, Part{"animator", kAnimatorKeys},
-                             Part{"audio", kAudioKeys}, Part{"stack", kStackKeys}})
-        if (auto it = def.find(part.key); it != def.end()) KnownKeys(*it, part.keys, where + " " + part.key);
+    for (const Widget& w : kWidgets)
+        if (auto it = def.find(w.key); it != def.end()) KnownKeys(*it, w.keys, where + " " + w.key);
     if (auto it = def.find("animator"); it != def.end()) {
         for (auto& st : List(*it, "states")) KnownKeys(st, kStateKeys, where + " animator state");
         for (auto& tr : List(*it, "transitions")) KnownKeys(tr, kTransitionKeys, where + " animator transition");
@@ -194,7 +292,7 @@ void CheckComponents(const json& def, const std::string& where) {
 // path: the entry's object path ("Canvas/Box"), or "template T/..." inside a template.
 void CheckEntry(const json& def, const std::string& path) {
     const std::string where = "\"" + path + "\"";
-    KnownKeys(def, kObjectKeys, where);
+    KnownKeys(def, kObjectKeys, where, true);
     CheckComponents(def, where);
     for (auto& child : List(def, "children")) {
         if (!child.is_object()) throw LayoutError{where + ": a child entry is not a JSON object"};
@@ -230,19 +328,13 @@ private:
         SceneObject* base;
         std::string className;
     };
-    struct Handler {
-        SceneObject* object;
-        json calls;
-        SceneObject* base;
-        bool slider;
-    };
 
     void Components(SceneObject& o, const json& def, SceneObject* base);
     friend class BindVisitor;
     Scene& scene_;
     std::string file_;
     std::vector<Bind> binds_;
-    std::vector<Handler> handlers_;
+    Handlers handlers_;
 
 public:
     SceneObject* Resolve(const std::string& path, SceneObject* base, const std::string& what);
@@ -342,76 +434,10 @@ private:
     const SceneObject& owner_;
 };
 
-// The keys read here are the ones the strict check knows (kImageKeys and the others).
 void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
-    if (auto it = def.find("image"); it != def.end()) {
-        auto* img = o.AddComponent<Image>();
-        img->sprite = SpriteOf(Str(*it, "sprite"));
-        if (it->contains("color")) img->color = ColorOf((*it)["color"], img->color);
-        img->enabled = Flag(*it, "enabled", true);
-        img->preserveAspect = Flag(*it, "preserveAspect", false);
-        img->raycastTarget = Flag(*it, "raycast", true);
-        img->box = Flag(*it, "box", false);
-    }
-    if (auto it = def.find("text"); it != def.end()) ReadTextLabel(*it, *o.AddComponent<TextLabel>());
-    if (auto it = def.find("button"); it != def.end()) {
-        auto* b = o.AddComponent<Button>();
-        b->interactable = Flag(*it, "interactable", true);
-        b->pressedSprite = SpriteOf(Str(*it, "pressedSprite"));
-        if (it->contains("disabledColor")) b->disabledColor = ColorOf((*it)["disabledColor"], b->disabledColor);
-        if (it->contains("onClick")) handlers_.push_back({&o, (*it)["onClick"], base, false});
-    }
-    if (auto it = def.find("slider"); it != def.end()) {
-        auto* s = o.AddComponent<Slider>();
-        s->minValue = Num(*it, "min", 0);
-        s->maxValue = Num(*it, "max", 1);
-        s->SetValueWithoutNotify(Num(*it, "value", 0));
-        s->interactable = Flag(*it, "interactable", true);
-        if (it->contains("onValueChanged")) handlers_.push_back({&o, (*it)["onValueChanged"], base, true});
-    }
-    if (auto it = def.find("group"); it != def.end()) {
-        auto* g = o.AddComponent<Group>();
-        g->alpha = Num(*it, "alpha", 1);
-        g->interactable = Flag(*it, "interactable", true);
-    }
-    if (auto it = def.find("animator"); it != def.end()) {
-        auto* a = o.AddComponent<Animator>();
-        for (auto& st : List(*it, "states")) {
-            AnimatorState state;
-            state.name = Str(st, "name");
-            state.length = Num(st, "length", 0);
-            state.loop = Flag(st, "loop", false);
-            state.next = Str(st, "next");
-            for (auto& f : List(st, "frames"))
-                if (f.is_string()) state.frames.push_back(SpriteOf(f.get<std::string>()));
-            a->states.push_back(std::move(state));
-        }
-        for (auto& tr : List(*it, "transitions")) {
-            AnimatorTransition t;
-            t.from = tr.contains("from") ? Str(tr, "from") : "*";
-            t.to = Str(tr, "to");
-            t.boolParam = Str(tr, "bool");
-            t.boolValue = Flag(tr, "value", true);
-            t.trigger = Str(tr, "trigger");
-            a->transitions.push_back(std::move(t));
-        }
-        std::string initial = Str(*it, "initial");
-        if (initial.empty() && !a->states.empty()) initial = a->states.front().name;
-        if (!initial.empty()) a->Play(initial);
-    }
-    if (auto it = def.find("audio"); it != def.end()) {
-        auto* ch = o.AddComponent<AudioChannel>();
-        std::string clip = Str(*it, "clip");
-        if (!clip.empty()) ch->clip = ResourceLoader::LoadClip(clip);
-        ch->SetLoop(Flag(*it, "loop", false));
-        ch->SetVolume(Num(*it, "volume", 1));
-    }
+    for (const Widget& w : kWidgets)
+        if (auto it = def.find(w.key); it != def.end()) w.read(o, *it, base, handlers_);
     if (Flag(def, "mask", false)) o.AddComponent<Mask>();
-    if (auto it = def.find("stack"); it != def.end()) {
-        auto* st = o.AddComponent<VerticalStack>();
-        st->spacing = Num(*it, "spacing", 0);
-        st->padding = Num(*it, "padding", 0);
-    }
     if (auto it = def.find("behaviours"); it != def.end()) {
         for (auto& bdef : *it) {
             std::string cls = Str(bdef, "class");

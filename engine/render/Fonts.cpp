@@ -39,6 +39,9 @@ struct Face {
     }
     TTF_Font* fonts[2] = {nullptr, nullptr};
     int ascent[2] = {0, 0};
+    int size = 0;
+    bool bold = false;
+    bool fallbackTried = false;  // the fallback is opened at the first character the main font lacks
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<uint64_t, int> kerning;  // by (previous << 32 | next)
 };
@@ -122,6 +125,13 @@ TTF_Font* OpenFirst(std::initializer_list<const char*> names, int size) {
     return nullptr;
 }
 
+void OpenFallback(Face& face) {
+    face.fallbackTried = true;
+    face.fonts[1] = face.bold ? OpenFirst({Fonts::kFallbackBold, Fonts::kFallback}, face.size)
+                              : OpenFirst({Fonts::kFallback, Fonts::kFallbackBold}, face.size);
+    if (face.fonts[1]) face.ascent[1] = TTF_FontAscent(face.fonts[1]);
+}
+
 Face* FaceAt(int size, bool bold) {
     if (size <= 0) return nullptr;
     auto key = std::make_pair(size, bold);
@@ -130,13 +140,16 @@ Face* FaceAt(int size, bool bold) {
     auto face = std::make_unique<Face>();
     if (TTF_WasInit() || TTF_Init() == 0) {
         // The other weight of the same family first: it still draws Korean.
+        face->size = size;
+        face->bold = bold;
         face->fonts[0] = bold ? OpenFirst({Fonts::kBold, Fonts::kRegular}, size)
                               : OpenFirst({Fonts::kRegular, Fonts::kBold}, size);
-        face->fonts[1] = bold ? OpenFirst({Fonts::kFallbackBold, Fonts::kFallback}, size)
-                              : OpenFirst({Fonts::kFallback, Fonts::kFallbackBold}, size);
-        if (!face->fonts[0]) std::swap(face->fonts[0], face->fonts[1]);  // the fallback alone still draws Latin
-        for (int i = 0; i < 2; ++i)
-            if (face->fonts[i]) face->ascent[i] = TTF_FontAscent(face->fonts[i]);
+        if (!face->fonts[0]) {
+            OpenFallback(*face);
+            std::swap(face->fonts[0], face->fonts[1]);  // the fallback alone still draws Latin
+            std::swap(face->ascent[0], face->ascent[1]);
+        }
+        if (face->fonts[0]) face->ascent[0] = TTF_FontAscent(face->fonts[0]);
     }
     return Open().emplace(key, std::move(face)).first->second.get();
 }
@@ -146,8 +159,9 @@ Glyph& GlyphOf(Face& face, char32_t c, int size) {
     if (it != face.glyphs.end()) return it->second;
     Glyph g;
     if (!IsControl(c)) {
-        for (int i = 0; i < 2 && g.face < 0; ++i)
-            if (face.fonts[i] && TTF_GlyphIsProvided32(face.fonts[i], c)) g.face = i;
+        if (face.fonts[0] && TTF_GlyphIsProvided32(face.fonts[0], c)) g.face = 0;
+        if (g.face < 0 && !face.fallbackTried) OpenFallback(face);
+        if (g.face < 0 && face.fonts[1] && TTF_GlyphIsProvided32(face.fonts[1], c)) g.face = 1;
         TTF_Font* font = face.fonts[std::max(g.face, 0)];
         int advance = 0;
         if (font && TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance) == 0) g.advance = advance;

@@ -199,6 +199,26 @@ void Renderer::Clear() {
     FreeDecoded();
 }
 
+void Renderer::Forget(const std::string& file) {
+    if (auto it = sprites_.find(file); it != sprites_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.rfind(file + "@", 0) == 0) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (auto it = decoded_.find(file); it != decoded_.end()) {
+        if (it->second.surface) SDL_FreeSurface(it->second.surface);
+        decoded_.erase(it);
+    }
+    rescales_.erase(file);
+}
+
 void Renderer::FreeDecoded() {
     for (auto& [file, image] : decoded_)
         if (image.surface) SDL_FreeSurface(image.surface);
@@ -325,6 +345,27 @@ bool AllOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+// Whether every pixel of an opaque true-colour image has the first pixel's colour.
+bool OneColour(SDL_Surface* s, uint8_t rgb[3]) {
+    const int bpp = s->format->BytesPerPixel;
+    if (bpp != 3 && bpp != 4) return false;
+    SDL_LockSurface(s);
+    const auto* base = static_cast<const Uint8*>(s->pixels);
+    bool same = true;
+    for (int y = 0; y < s->h && same; ++y) {
+        const Uint8* row = base + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w && same; ++x) same = std::memcmp(row + static_cast<size_t>(x) * bpp, base, static_cast<size_t>(bpp)) == 0;
+    }
+    if (same && s->w > 0 && s->h > 0) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, base, static_cast<size_t>(bpp));
+        if (bpp == 3 && SDL_BYTEORDER == SDL_BIG_ENDIAN) pixel >>= 8;
+        SDL_GetRGB(pixel, s->format, &rgb[0], &rgb[1], &rgb[2]);
+    }
+    SDL_UnlockSurface(s);
+    return same && s->w > 0 && s->h > 0;
+}
+
 constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -361,6 +402,7 @@ Renderer::DecodedImage Renderer::Decode(const std::string& file) {
     DecodedImage image;
     image.surface = LoadForTexture(file);
     if (image.surface) image.opaque = AllOpaque(image.surface);
+    if (image.opaque) image.solid = OneColour(image.surface, image.rgb);
     return image;
 }
 
@@ -390,6 +432,16 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
     work();
     for (auto& t : threads) t.join();
     for (size_t i = 0; i < files.size(); ++i) decoded_[files[i]] = images[i];
+}
+
+bool Renderer::DecodeOneParked(const std::vector<DrawItem>& items) {
+    for (const DrawItem& it : items) {
+        if (it.kind != DrawItem::Kind::Sprite || !it.sprite || Overlaps(it.dst, kCanvas)) continue;
+        if (sprites_.count(it.sprite->file)) continue;
+        SpriteTexture(*it.sprite);
+        return true;
+    }
+    return false;
 }
 
 SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
@@ -431,16 +483,18 @@ Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
         if (SDL_Surface* s = image.surface) {
             ++stats_.textureLoads;
             t.opaque = image.opaque;  // fully opaque images are drawn without blending
-            t.texture = ImageTexture(s, t.opaque);
+            t.solid = image.solid;
+            std::memcpy(t.rgb, image.rgb, sizeof t.rgb);
+            if (!t.solid) t.texture = ImageTexture(s, t.opaque);
             t.width = s->w;
             t.height = s->h;
             SDL_FreeSurface(s);
         }
-        if (!t.texture) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
+        if (!t.texture && !t.solid) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
         it = sprites_.emplace(sprite.file, t).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.texture || it->second.solid ? &it->second : nullptr;
 }
 
 Renderer::Texture* Renderer::ScaledTexture(const SpriteData& sprite, Texture& original, int width, int height) {
@@ -637,6 +691,7 @@ bool Renderer::IsOpaqueCover(const DrawItem& item) {
 void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, int outputWidth, int outputHeight) {
     ++frame_;
     stats_ = {};
+    DecodeAhead(items, 0);
     // Whatever lies under the last opaque full-canvas image is hidden: start there.
     size_t first = 0;
     for (size_t i = items.size(); i-- > 0;)
@@ -645,7 +700,6 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
             break;
         }
     bool covered = !items.empty() && IsOpaqueCover(items[first]);
-    DecodeAhead(items, first);
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (!covered || !box.Fills(outputWidth, outputHeight)) {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -654,8 +708,13 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
     bool clipOn = false;
     for (size_t i = first; i < items.size(); ++i) {
         const DrawItem& it = items[i];
-        // Parked panels (a wipe waiting at ±4000) are neither drawn nor decoded.
-        if (!Overlaps(it.dst, kCanvas)) continue;
+        // Parked panels (a wipe waiting at ±4000) are not drawn; once decoded in a quiet
+        // frame they stay cached for the moment they slide in.
+        if (!Overlaps(it.dst, kCanvas)) {
+            if (it.kind == DrawItem::Kind::Sprite && it.sprite)
+                if (auto cached = sprites_.find(it.sprite->file); cached != sprites_.end()) cached->second.lastUsed = frame_;
+            continue;
+        }
         Rect clip = box.ToOutput(it.clipped ? Intersect(it.clip, {0, 0, kCanvasWidth, kCanvasHeight})
                                             : Rect{0, 0, kCanvasWidth, kCanvasHeight});
         if (it.clipped && (clip.w <= 0 || clip.h <= 0)) continue;
@@ -683,6 +742,14 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
             case DrawItem::Kind::Sprite: {
                 Texture* t = SpriteTexture(*it.sprite);
                 if (!t) continue;
+                if (t->solid) {
+                    SDL_SetRenderDrawBlendMode(sdl_, opaque || it.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(sdl_, Byte(it.color.r * t->rgb[0] / 255.0f), Byte(it.color.g * t->rgb[1] / 255.0f),
+                                           Byte(it.color.b * t->rgb[2] / 255.0f), Byte(it.color.a));
+                    SDL_FRect r = ToSdl(box.ToOutput(it.dst));
+                    SDL_RenderFillRectF(sdl_, &r);
+                    break;
+                }
                 Rect out = box.ToOutput(it.dst);
                 // Whole pixels, so the resampled copy is drawn one to one.
                 SDL_Rect r{static_cast<int>(std::lround(out.x)), static_cast<int>(std::lround(out.y)), 0, 0};

@@ -60,6 +60,10 @@ public:
     }
 
     const RenderStats& Stats() const { return stats_; }
+    // Decodes one image the scene holds outside the canvas (a parked wipe panel), for a
+    // frame with nothing to draw, so that it does not decode in the frame it slides in.
+    // False when there is none left to decode.
+    bool DecodeOneParked(const std::vector<DrawItem>& items);
     // Frees textures and rendered text not drawn for a while, and the least recently
     // drawn images beyond the image budget, so a long day of pictures stays bounded.
     void Sweep(int maxIdleFrames);
@@ -68,12 +72,18 @@ public:
     size_t ImageBytes() const;
     void KeepImagesWithin(size_t budget);
     void Clear();
+    // An image file changed on disk: decoded again at its next draw.
+    void Forget(const std::string& file);
 
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;
+        // An opaque image of one colour (a wipe's black panel) is drawn as a filled
+        // rectangle and holds no pixels at all.
+        bool solid = false;
+        uint8_t rgb[3] = {0, 0, 0};
         uint64_t lastUsed = 0;
         size_t Bytes() const { return texture ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0; }
     };
@@ -94,6 +104,8 @@ private:
     struct DecodedImage {
         SDL_Surface* surface = nullptr;  // owned until its texture is made
         bool opaque = false;
+        bool solid = false;  // opaque and all one colour, `rgb`
+        uint8_t rgb[3] = {0, 0, 0};
     };
     static DecodedImage Decode(const std::string& file);
     // Decodes in parallel the images this frame draws for the first time.

@@ -50,6 +50,12 @@ std::optional<std::string> LoadTable(const std::string& path) {
 }
 }  // namespace
 
+void NextDayManager::ForgetTables() {
+    for (auto* table : {&dateData, &dayEventData, &jyData, &hnData, &rlData}) table->reset();
+    repeatDataLine.reset();
+    dateLines_.clear();
+}
+
 void NextDayManager::GetDateData() {
     if (dateData) return;
     dateData = LoadTable("NextDayData/DateData").value_or("");

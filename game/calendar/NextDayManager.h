@@ -35,6 +35,8 @@ public:
     // Calendar.
     void GetDateData();
     void GetDayEventData();
+    // A table changed on disk: each is read again at its next use.
+    void ForgetTables();
     std::string GetDateNumberText(int _day);
     std::string GetDateText(int _day);
     std::string GetYoilText(int _day);

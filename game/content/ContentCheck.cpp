@@ -154,12 +154,13 @@ private:
             const bool commandOnly = fields[0].empty() && fields[1].empty();
             if (commandOnly && command.empty()) Fault(file, n, "a command-only line without a command");
             if (!command.empty()) CheckCommand(command, file, n);
-            const CommandKeyword id = ParseScriptCommand(command).id;
+            const ScriptCommand parsed = ParseScriptCommand(command);
+            const CommandKeyword id = parsed.id;
             if (!commandOnly || id == CommandKeyword::PhoneMessage || id == CommandKeyword::Choice ||
                 id == CommandKeyword::Gatcha)
                 shown = true;
-            else if (!shown && id == CommandKeyword::Scenario)
-                silentJumps_[name].push_back({ParseScriptCommand(command).args[0], n});
+            else if (!shown && id == CommandKeyword::Scenario && !parsed.args.empty())  // no parentheses: no target
+                silentJumps_[name].push_back({parsed.args[0], n});
             if (measure) {
                 for (auto& fault : sentences_.Uncovered(fields[0], true)) Fault(file, n, "name: " + fault);
                 for (auto& fault : sentences_.Line(fields[1], command)) Fault(file, n, fault);

@@ -149,6 +149,32 @@ void DialogueManager::LoadDialogue(std::string _path, int _index) {
 
 void DialogueManager::Talk() { StartRoutine(C_Talk()); }
 
+void DialogueManager::ReloadScenario() {
+    auto text = engine::ResourceLoader::LoadText("4_Scenario/" + nowScenario);
+    if (!text) {
+        engine::Log(nowScenario + "시나리오를 다시 불러오지 못했습니다.");
+        return;
+    }
+    line = SplitLines(*text);
+    const int count = static_cast<int>(line.size());
+    if (b_commanding || b_optionMode) {
+        nowIndex = std::clamp(nowIndex, 0, count);
+        engine::Log(nowScenario + " 시나리오를 다시 읽었습니다 (다음 줄부터)");
+        return;
+    }
+    // Once a line has been shown the index is already past it.
+    const int shown = b_readyToClick ? nowIndex - 1 : nowIndex;
+    StopAllRoutines();
+    Clear(dialogueText);
+    Clear(cinematicText);
+    int last = count - 1;
+    while (last > 0 && Trim(line[last]).empty()) --last;  // a final line break is not a line
+    nowIndex = std::clamp(shown, 0, std::max(0, last));
+    b_readyToClick = true;
+    engine::Log(nowScenario + " 시나리오를 다시 읽었습니다: " + std::to_string(nowIndex + 1) + "번째 줄부터");
+    StartRoutine(C_Talk());
+}
+
 void DialogueManager::GoOnToNextLine() {
     nowIndex += 1;
     b_readyToClick = true;

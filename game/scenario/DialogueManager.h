@@ -69,6 +69,10 @@ public:
     // An overlay that ended without a jump (a choice that led nowhere) lets the scenario
     // go on with the line after the one that opened it.
     void GoOnToNextLine();
+    // The scenario file changed on disk: its lines are read again and the line on screen
+    // plays again with its new text (the last line when the file became shorter). While
+    // something holds the engine, only the lines change, from the next line on.
+    void ReloadScenario();
 
     engine::Routine C_Talk();
     engine::Routine C_Talker(std::string _charName);

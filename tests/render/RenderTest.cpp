@@ -207,40 +207,57 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
     r->Clear();
     RenderOffscreen(app.scene());
     SceneObject& parked = *app.scene().Root().AddChild("Parked");
-    parked.size = {1920, 1080};
-    parked.AddComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/yellow");
+    parked.size = {64, 32};  // the image's own size: no resampled copy
+    parked.AddComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/gradient");
     struct Case {
         float x;
         int loads;
     };
-    // Parked like a wipe panel, then just touching the edge, then one pixel inside.
-    for (Case c : {Case{4000, 0}, {-4000, 0}, {1920, 0}, {1919, 1}}) {
+    // Parked like a wipe panel, then just touching the right edge, then one pixel inside.
+    for (Case c : {Case{4000, 0}, {-4000, 0}, {992, 0}, {991, 1}}) {
         parked.localPosition = {c.x, 0, 0};
         RenderOffscreen(app.scene());
         EXPECT_EQ(r->Stats().textureLoads, c.loads) << c.x;
     }
+    // A quiet frame decodes a parked image ahead, so the frame it slides in decodes nothing.
+    r->Clear();
+    parked.localPosition = {4000, 0, 0};
+    RenderOffscreen(app.scene());
+    auto items = Renderer::Collect(app.scene());
+    EXPECT_TRUE(r->DecodeOneParked(items));
+    EXPECT_FALSE(r->DecodeOneParked(items)) << "nothing else is parked";
+    parked.localPosition = {0, 0, 0};
+    RenderOffscreen(app.scene());
+    EXPECT_EQ(r->Stats().textureLoads, 0);
 }
 
 TEST_F(RenderFrame, BeyondTheBudgetTheLeastRecentlyDrawnImagesGoFirst) {
     Renderer* r = OffscreenRenderer();
     ASSERT_TRUE(r);
     r->Clear();
+    Obj("Half").SetActive(false);
+    SceneObject* images[2];
+    const char* sprites[2] = {"Sprites/gradient", "Sprites/stripes"};
+    for (int i = 0; i < 2; ++i) {
+        images[i] = app.scene().Root().AddChild(sprites[i]);
+        images[i]->size = {64, 32};
+        images[i]->localPosition = {-300.0f + 200.0f * static_cast<float>(i), 300, 0};
+        images[i]->AddComponent<Image>()->sprite = ResourceLoader::LoadSprite(sprites[i]);
+    }
     RenderOffscreen(app.scene());
-    const size_t both = r->ImageBytes();
-    const size_t background = 1920u * 1080u * 4u;
-    ASSERT_GT(both, background);
-    // The background is no longer drawn; the yellow image still is.
-    Obj("Background").SetActive(false);
+    const size_t one = 64u * 32u * 4u;
+    // The one-colour background is drawn as a fill and holds no pixels.
+    ASSERT_EQ(r->ImageBytes(), 2 * one);
+    images[0]->SetActive(false);
     RenderOffscreen(app.scene());
-    r->KeepImagesWithin(both);
-    EXPECT_EQ(r->ImageBytes(), both) << "within the budget nothing goes";
+    r->KeepImagesWithin(2 * one);
+    EXPECT_EQ(r->ImageBytes(), 2 * one) << "within the budget nothing goes";
     r->KeepImagesWithin(0);
-    EXPECT_LE(r->ImageBytes(), both - background);
-    EXPECT_GT(r->ImageBytes(), 0u) << "what this frame drew stays, even over the budget";
+    EXPECT_EQ(r->ImageBytes(), one) << "the image not drawn goes; what this frame drew stays, even over the budget";
     // Drawn again, it is decoded again.
-    Obj("Background").SetActive(true);
+    images[0]->SetActive(true);
     RenderOffscreen(app.scene());
-    EXPECT_GE(r->Stats().textureLoads, 1);
+    EXPECT_EQ(r->Stats().textureLoads, 1);
 }
 
 TEST_F(RenderFrame, DigestChangesOnlyWithWhatIsSeen) {
