@@ -17,5 +17,11 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+# The arm64 cross configure, where its toolchain and root are present: the whole cross
+# build with its tests under qemu-user (scripts/arm64.sh) does not fit CI's time beside the rest.
+if command -v aarch64-linux-gnu-g++ >/dev/null 2>&1 && [ -f "${BOMNAL_SYSROOT:-/opt/bomnal/arm64-sysroot}/.complete" ]; then
+  BUILD_DIR=build-ci-arm64 scripts/arm64.sh configure
+fi
+
 scripts/fuzz.sh
 scripts/stress.sh build-ci
