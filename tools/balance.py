@@ -63,16 +63,18 @@ def main(argv):
     ap.add_argument("--runs", type=int, default=200, help="seeds per player")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--players", default=",".join(PLAYERS), help="comma-separated players")
     a = ap.parse_args(argv)
+    players = [p for p in a.players.split(",") if p]
     if not os.path.exists(a.bomnal):
         print(f"no runner at {a.bomnal}; build first or pass --bomnal", file=sys.stderr)
         return 2
     seeds = range(a.seed, a.seed + a.runs)
-    jobs = [(p, s, None) for p in PLAYERS for s in seeds] + [(p, s, 2) for p in PLAYERS for s in seeds]
+    jobs = [(p, s, None) for p in players for s in seeds] + [(p, s, 2) for p in players for s in seeds]
     with ThreadPoolExecutor(max_workers=a.jobs) as ex:
         got = list(ex.map(lambda j: scenarios(a.bomnal, a.content, *j), jobs))
-    full = {p: [] for p in PLAYERS}
-    early = {p: [] for p in PLAYERS}
+    full = {p: [] for p in players}
+    early = {p: [] for p in players}
     for (p, _s, days), s in zip(jobs, got):
         (early if days else full)[p].append(s)
 
@@ -80,12 +82,12 @@ def main(argv):
         return f"{100 * sum(1 for s in runs if test(s)) / max(1, len(runs)):.0f} %"
 
     print(f"{a.runs} seeds per player\n")
-    print("| reached | " + " | ".join(PLAYERS) + " |")
-    print("|---|" + "---|" * len(PLAYERS))
+    print("| reached | " + " | ".join(players) + " |")
+    print("|---|" + "---|" * len(players))
     print("| 지유's walk on day 2 (A_jy_1) | " +
-          " | ".join(pct(early[p], lambda s: "A_jy_1" in s) for p in PLAYERS) + " |")
+          " | ".join(pct(early[p], lambda s: "A_jy_1" in s) for p in players) + " |")
     for label, test in ROWS:
-        print(f"| {label} | " + " | ".join(pct(full[p], test) for p in PLAYERS) + " |")
+        print(f"| {label} | " + " | ".join(pct(full[p], test) for p in players) + " |")
     return 0
 
 
