@@ -295,11 +295,12 @@ def classroom(look):
     room.quad(s, [(-2.5, 0.92, Z1), (2.5, 0.92, Z1), (2.5, 2.23, Z1), (-2.5, 2.23, Z1)], BOARD)
     room.quad(s, [(-2.6, 0.85, Z1), (2.6, 0.85, Z1), (2.6, 0.9, Z1 - 0.08), (-2.6, 0.9, Z1 - 0.08)], "#b8946c")
     s.end()
+    # nothing dated: the same board hangs there all month
     bx, by = room.p(-2.2, 2.05, Z1)
     chalk = 'opacity="0.8"'
-    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>3월 2일 (화)</text>' % (bx, by, chalk))
-    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>주번: 최범</text>' % (room.p(1.3, 1.25, Z1)[0], room.p(1.3, 1.25, Z1)[1], chalk))
-    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="44" fill="#ffd6df" %s>새 학기 환영!</text>' % (room.p(-0.75, 1.7, Z1)[0], room.p(-0.75, 1.7, Z1)[1], chalk))
+    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>2학년 3반</text>' % (bx, by, chalk))
+    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="30" fill="#f4f1e6" %s>떠든 사람:</text>' % (room.p(1.3, 1.25, Z1)[0], room.p(1.3, 1.25, Z1)[1], chalk))
+    s.add('<text x="%.1f" y="%.1f" font-family="NanumGothic" font-size="40" fill="#ffd6df" %s>3월 목표: 지각 없는 한 달!</text>' % (room.p(-1.75, 1.7, Z1)[0], room.p(-1.75, 1.7, Z1)[1], chalk))
     cx, cy = room.p(0, 2.65, Z1)
     s.circle(cx, cy, 26, "#ffffff", 'stroke="%s" stroke-width="4"' % P.WOOD_DARK)
     s.line(cx, cy, cx, cy - 17, P.INK, 3)
