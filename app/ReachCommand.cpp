@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/Commands.h"
@@ -77,13 +78,14 @@ int RunReach(const CommandLine& cl) {
     for (auto& h : game::kHeroines) report.players.push_back("love:" + std::string(h.code));
     report.runsPerPlayer = static_cast<int>(*runs);
 
-    const fs::path records = fs::path(out) / ".runs";
-    std::error_code ec;
-    fs::remove_all(records, ec);
-    if (!engine::EnsureFolder(records.string())) {
-        std::fprintf(stderr, "bomnal reach: cannot use the folder %s\n", records.string().c_str());
+    // The runs' records go into a fresh folder of their own, removed at the end.
+    std::string pattern = (fs::path(out) / ".reach-runs-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "bomnal reach: cannot make a folder in %s for the runs\n", out.c_str());
         return 2;
     }
+    const fs::path records = pattern;
+    std::error_code ec;
     std::vector<std::vector<std::string>> jobs;
     std::vector<std::string> recordFiles;
     for (size_t p = 0; p < report.players.size(); ++p)
