@@ -56,12 +56,16 @@ std::string Fresh(const std::string& tag) {
 const std::vector<std::string> kPlay = {"--autoplay", "--seed", "7", "--choose", "random", "--days", "20",
                                         "--max-seconds", "100000"};
 
-// What a save holds once the game has started on it again: everything of the progress but the
-// scenario name, which follows each scenario load within the day.
+// What a save holds once the game has started on it again: the progress values and the two
+// save files. Not the scenario name, which follows each scenario load within the day, nor
+// what is kept as soon as it happens (settings, album pictures seen).
 json SaveOf(const json& dump) {
-    json save = {{"files", dump["files"]}, {"prefs", dump["prefs"]}};
-    save["files"].erase("preferences.json");  // its values are compared as values below
-    save["prefs"]["strings"].erase("NowScene");
+    json save = {{"files", dump["files"]}, {"progress", json::object()}};
+    save["files"].erase("preferences.json");
+    auto& ints = dump["prefs"]["ints"];
+    for (const char* key : {"Day", "HP", "MP", "IQ", "Money", "JiyooLove", "HannahLove", "RuliLove", "jyIndex",
+                            "hnIndex", "rlIndex", "LastRepeatIndex"})
+        if (ints.contains(key)) save["progress"][key] = ints[key];
     return save;
 }
 
