@@ -321,6 +321,7 @@ public:
     Builder(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
 
     SceneObject* Build(const json& def, SceneObject& parent, SceneObject* base);
+    SceneObject* Add(const json& def, SceneObject& parent);
     // Sets an existing object from its entry: position, size, components, children.
     void Fill(SceneObject& o, const json& def, SceneObject* base);
     void Finish();
@@ -455,22 +456,44 @@ void Builder::Components(SceneObject& o, const json& def, SceneObject* base) {
 }
 
 SceneObject* Builder::Build(const json& def, SceneObject& parent, SceneObject* base) {
-    if (!def.is_object()) throw LayoutError{"an object entry is not a JSON object"};
-    SceneObject* o = parent.AddChild(Str(def, "name"));
+    SceneObject* o = Add(def, parent);
     Fill(*o, def, base);
     return o;
 }
 
-void Builder::Fill(SceneObject& o, const json& def, SceneObject* base) {
-    o.SetActive(Flag(def, "active", true));
-    if (auto it = def.find("pos"); it != def.end() && it->is_array() && it->size() >= 2)
-        o.localPosition = {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : 0.0f};
-    if (auto it = def.find("size"); it != def.end() && it->is_array() && it->size() == 2)
-        o.size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    if (auto it = def.find("pivot"); it != def.end() && it->is_array() && it->size() == 2)
-        o.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    Components(o, def, base);
-    for (auto& child : List(def, "children")) Build(child, o, base);
+SceneObject* Builder::Add(const json& def, SceneObject& parent) {
+    if (!def.is_object()) throw LayoutError{"an object entry is not a JSON object"};
+    return parent.AddChild(Str(def, "name"));
+}
+
+void Builder::Fill(SceneObject& top, const json& topDef, SceneObject* base) {
+    // Depth first in file order, as a recursive walk would go, but on a worklist: a file
+    // nested thousands of levels deep must not run out of stack.
+    struct Pending {
+        const json* def;
+        SceneObject* parent;
+    };
+    std::vector<Pending> todo;
+    SceneObject* o = &top;
+    const json* def = &topDef;
+    for (;;) {
+        o->SetActive(Flag(*def, "active", true));
+        if (auto it = def->find("pos"); it != def->end() && it->is_array() && it->size() >= 2)
+            o->localPosition = {(*it)[0].get<float>(), (*it)[1].get<float>(),
+                                it->size() > 2 ? (*it)[2].get<float>() : 0.0f};
+        if (auto it = def->find("size"); it != def->end() && it->is_array() && it->size() == 2)
+            o->size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        if (auto it = def->find("pivot"); it != def->end() && it->is_array() && it->size() == 2)
+            o->pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        Components(*o, *def, base);
+        const json& children = List(*def, "children");
+        for (auto it = children.rbegin(); it != children.rend(); ++it) todo.push_back({&*it, o});
+        if (todo.empty()) break;
+        Pending next = todo.back();
+        todo.pop_back();
+        def = next.def;
+        o = Add(*def, *next.parent);
+    }
 }
 
 void Builder::Finish() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -36,36 +37,49 @@ std::string Output(const std::string& command) {
 
 bool OnPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-// An Xvfb server of our own on a free display, stopped at the end.
+// An Xvfb server of our own, stopped at the end. The server picks a free display and
+// tells it through a pipe: choosing one here would race other tests starting a server.
 class Xvfb {
 public:
     bool Start(int width, int height) {
-        for (int n = 90 + getpid() % 50; n < 250; ++n) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            display_ = ":" + std::to_string(n);
-            std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-            pid_ = fork();
-            if (pid_ == 0) {
-                // The server goes with the test process, however that ends.
-                prctl(PR_SET_PDEATHSIG, SIGTERM);
-                int null = open("/dev/null", O_WRONLY);
-                dup2(null, 1);
-                dup2(null, 2);
-                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr);
-                _exit(127);
-            }
-            if (pid_ < 0) return false;
-            // Ready once its socket exists (bounded: a server that never comes up fails the test).
-            for (int i = 0; i < 500; ++i) {
-                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
-                if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
-                usleep(10000);
-            }
-            Stop();
+        int ready[2];
+        if (pipe(ready) != 0) return false;
+        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes with the test process, however that ends.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(ready[0]);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   nullptr);
+            _exit(127);
         }
-        return false;
+        close(ready[1]);
+        if (pid_ < 0) {
+            close(ready[0]);
+            return false;
+        }
+        // Ready once it writes its display number (bounded: a server that never comes up
+        // fails the test; one that exits closes the pipe).
+        std::string number;
+        pollfd p{ready[0], POLLIN, 0};
+        while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+            char buf[16];
+            ssize_t n = read(ready[0], buf, sizeof buf);
+            if (n <= 0) break;
+            number.append(buf, static_cast<size_t>(n));
+        }
+        close(ready[0]);
+        if (number.find('\n') == std::string::npos) {
+            Stop();
+            return false;
+        }
+        display_ = ":" + number.substr(0, number.find('\n'));
+        return true;
     }
     void Stop() {
         if (pid_ > 0) {
