@@ -290,13 +290,17 @@ void CheckComponents(const json& def, const std::string& where) {
 }
 
 // path: the entry's object path ("Canvas/Box"), or "template T/..." inside a template.
-void CheckEntry(const json& def, const std::string& path) {
+void CheckEntry(const json& def, const std::string& path, int depth = 0) {
+    // Checking, building, drawing and destroying all walk the tree by recursion: a damaged
+    // file nested without end must not run them out of stack.
+    if (depth >= kMaxLayoutDepth)
+        throw LayoutError{"objects nested deeper than " + std::to_string(kMaxLayoutDepth) + " levels"};
     const std::string where = "\"" + path + "\"";
     KnownKeys(def, kObjectKeys, where, true);
     CheckComponents(def, where);
     for (auto& child : List(def, "children")) {
         if (!child.is_object()) throw LayoutError{where + ": a child entry is not a JSON object"};
-        CheckEntry(child, path + "/" + Str(child, "name"));
+        CheckEntry(child, path + "/" + Str(child, "name"), depth + 1);
     }
 }
 

@@ -25,6 +25,9 @@ struct TemplateDef {
     nlohmann::json def;
 };
 
+// Layouts nest objects at most this deep; a deeper file fails its load.
+constexpr int kMaxLayoutDepth = 1000;
+
 // Builds the scene from its layout text; logs "layout <file>: <fault>" and returns
 // null on malformed JSON, a fault CheckLayout finds or a dangling object path.
 std::unique_ptr<Scene> BuildSceneFromLayout(const std::string& sceneName, int buildIndex,

@@ -319,20 +319,24 @@ TEST(ResourceLoader, RefusesDamagedImagesAndKeepsClipsOfUnknownLength) {
     std::filesystem::remove_all(content);
 }
 
-TEST(Layout, DeepNestingLoadsInTimeAndMemoryLinearInTheFile) {
+TEST(Layout, DeepNestingLoadsInLinearTimeUpToTheLimitAndIsRefusedBeyond) {
     // Each level once copied the whole subtree below it: thousands of levels took gigabytes.
-    const int depth = 3000;
-    std::string text = R"({"objects": [)";
-    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
-    for (int i = 0; i < depth; ++i) text += "]}";
-    text += "]}";
+    auto nested = [](int depth) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text + "]}";
+    };
     test::TestApp t;
-    auto scene = BuildSceneFromLayout("Deep", 0, "Scenes/Deep.json", text);
+    auto scene = BuildSceneFromLayout("Deep", 0, "Scenes/Deep.json", nested(kMaxLayoutDepth));
     ASSERT_TRUE(scene);
     SceneObject* o = &scene->Root();
     int levels = 0;
     while (o->ChildCount() > 0) o = o->Child(0), ++levels;
-    EXPECT_EQ(levels, depth);
+    EXPECT_EQ(levels, kMaxLayoutDepth);
+    LogCapture log;
+    EXPECT_FALSE(BuildSceneFromLayout("Deep", 0, "Scenes/Deep.json", nested(20000)));
+    EXPECT_TRUE(log.Contains("layout Scenes/Deep.json: objects nested deeper than 1000 levels"));
 }
 
 // The file reader reads only the head (and an Ogg's last page): it must give what the

@@ -17,7 +17,8 @@ class Look:
     """Per-character eye style."""
 
     def __init__(self, iris, lash=LASH, droop=0.0, lift=0.0, height=1.0, width=1.0, lid=0.0, wing=1.0,
-                 iris_r=1.0, brow=None, brow_w=1.0, lower_lash=True):
+                 iris_r=1.0, brow=None, brow_w=1.0, lower_lash=True, brow_arch=0.0, brow_tilt=0.0,
+                 brow_len=1.0, mouth_w=1.0):
         self.iris = iris
         self.lash = lash
         self.droop = droop      # outer corner lower (gentle look)
@@ -30,6 +31,11 @@ class Look:
         self.brow = brow or mix(lash, "#6b4a3a", 0.3)
         self.brow_w = brow_w
         self.lower_lash = lower_lash
+        # each face her own brows and mouth: arch, outer-end drop, length, mouth width
+        self.brow_arch = brow_arch
+        self.brow_tilt = brow_tilt
+        self.brow_len = brow_len
+        self.mouth_w = mouth_w
 
 
 # eye moods: upper lid inner/outer offsets, lower lid raise, iris scale, look offset
@@ -122,9 +128,9 @@ def brow(doc, cx, cy, sx, look, inner_dy=0.0, outer_dy=0.0, arch=4.0, scale=1.0)
     """Tapered brow above the eye at (cx, cy)."""
     def P(d):
         return place(d, cx, cy, 0, sx * scale * look.width, scale)
-    a = (-18.0, -40.0 + inner_dy)
-    b = (24.0, -43.0 + outer_dy - look.lift * 3)
-    mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 - arch)
+    a = (-18.0 * look.brow_len, -40.0 + inner_dy)
+    b = (24.0 * look.brow_len, -43.0 + outer_dy - look.lift * 3 + look.brow_tilt)
+    mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 - max(-2.0, arch + look.brow_arch))
     w = 3.0 * look.brow_w
     d = "M %s Q %s %s Q %s %s Z" % (_pts([(a[0], a[1] - w)]), _pts([(mid[0], mid[1] - w * 0.8)]), _pts([b]),
                                     _pts([(mid[0], mid[1] + w * 0.9)]), _pts([(a[0] + 1, a[1] + w)]))
@@ -233,7 +239,7 @@ def features(doc, A, look, expr, extra=None):
         out.append(brow(doc, cx, cy, sx, look, bi, bo, ba, sc))
     out.append(nose(A.nose[0], A.nose[1], A.turned))
     mx, my, ms = A.mouth
-    out.append(mouth(doc, mx, my, expr, ms * sc, A.skew))
+    out.append(mouth(doc, mx, my, expr, ms * sc * look.mouth_w, A.skew))
     if expr == "sadness":
         cx, cy, sx = A.eyes[1]
         out.append(tear(cx + 14 * abs(sx) * sc, cy + 30 * sc, 0.9 * sc))

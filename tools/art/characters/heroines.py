@@ -38,16 +38,21 @@ HAIR_TURN = turn(400, -6, far=0.86, near=1.02)
 ANCHORS = {
     "front": FC.Anchor(eyes=[(357, 228, -1.0), (443, 228, 1.0)], mouth=(400, 284, 1.0), nose=(401, 259),
                        cheeks=[(360, 262, 0.62), (440, 262, 0.62)], scale=1.18),
+    # the far cheek sits well inside the outline: the turned face is narrow there
     "side": FC.Anchor(eyes=[(350, 228, -0.7), (428, 228, 1.0)], mouth=(380, 285, 0.82), nose=(356, 259),
-                      cheeks=[(338, 266, 0.34), (436, 264, 0.66)], turned=True, skew=-4, scale=1.18),
+                      cheeks=[(353, 264, 0.3), (436, 264, 0.66)], turned=True, skew=-4, scale=1.18),
 }
 
 LOOKS = {
-    "jy": FC.Look(PAL.HEROINES["jy"]["eyes"], droop=0.7, height=1.05, lash="#3a2620", brow="#33201a", brow_w=1.1),
-    "hn": FC.Look(PAL.HEROINES["hn"]["eyes"], lift=0.8, height=0.92, wing=1.6, brow="#2b2b3a", brow_w=1.15,
-                  lash="#1e1e2a"),
-    "rl": FC.Look(PAL.HEROINES["rl"]["eyes"], droop=0.2, lid=1.0, height=1.0, iris_r=1.04, brow="#8a6a3a",
-                  lash="#4a3a2a"),
+    # 지유: round, gently arched brows that fall at the ends, a soft mouth
+    "jy": FC.Look(PAL.HEROINES["jy"]["eyes"], droop=0.7, height=1.08, width=1.04, lash="#3a2620", brow="#33201a",
+                  brow_w=1.1, brow_arch=3.0, brow_tilt=3.0),
+    # 한나: narrow winged eyes, long straight brows that rise, a wide mouth
+    "hn": FC.Look(PAL.HEROINES["hn"]["eyes"], lift=0.8, height=0.9, wing=1.6, brow="#2b2b3a", brow_w=1.25,
+                  lash="#1e1e2a", brow_arch=-3.0, brow_tilt=-3.0, brow_len=1.12, mouth_w=1.18),
+    # 루리: heavy-lidded eyes, short thin level brows, a small mouth
+    "rl": FC.Look(PAL.HEROINES["rl"]["eyes"], droop=0.2, lid=1.0, height=1.0, width=0.95, iris_r=1.04,
+                  brow="#8a6a3a", lash="#4a3a2a", brow_w=0.8, brow_arch=-1.5, brow_len=0.85, mouth_w=0.8),
 }
 
 

@@ -112,11 +112,12 @@ def jiyoo_rain(doc):
     shaft = "M %s,%s L %s,%s" % (fmt(hub[0]), fmt(hub[1] - 40), fmt(hand[0] + 4), fmt(hand[1] + 60))
     crook = "M %s,%s Q %s,%s %s,%s" % (fmt(hand[0] + 4), fmt(hand[1] + 60), fmt(hand[0] + 8), fmt(hand[1] + 110),
                                        fmt(hand[0] - 30), fmt(hand[1] + 100))
+    out.append(jy)
+    out.append(bum)
+    # the shaft over the two of them, so the canopy hangs from his hand
     for d in (shaft, crook):
         out.append(path(d, "none", CB.INK, 14))
         out.append(path(d, "none", "#d9d4de" if d is shaft else "#b06a4a", 8))
-    out.append(jy)
-    out.append(bum)
     out.append(path(ell(hand[0], hand[1], 14 * k, 14 * k), CB.SKIN, CB.SKIN_LINE, 4.5 * k))
     out.append(CB.umbrella(doc, hub[0], hub[1], 380, PAL.HEROINES["jy"]["accent"], tilt=-3))
     out.append(heart_at(1250, 450, 0.4, 14))
@@ -369,7 +370,7 @@ def club_fair(doc):
     out.append(overlay(doc, [(0, "#ffffff", 0.0), (1, "#fff3e0", 0.35)], 1.0))
     out.append(poster(doc, 1300, 160, 170, 230, "#e86f7f", "요리부", 3))
     out.append(poster(doc, 1500, 120, 190, 260, "#4fa3d9", "육상부", -4))
-    out.append(poster(doc, 1720, 170, 160, 220, "#a98bd6", "문예부", 2))
+    out.append(poster(doc, 1720, 170, 160, 220, "#a98bd6", "도서부", 2))
     out.append(poster(doc, 60, 180, 180, 230, "#9fcf9a", "사진부", -3))
     out.append(poster(doc, 260, 140, 170, 220, "#f2c14e", "밴드부", 4))
     # a hand-made banner across the corridor

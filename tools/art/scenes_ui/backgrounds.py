@@ -722,10 +722,12 @@ def gate_scene(s, r, title=False):
     s.path("M820,620 L1100,620 L1500,1080 L420,1080 Z", "#e8dcc6")
     s.path("M840,620 L1080,620 L1150,700 L770,700 Z", "#efe5d3")
     # the rows of trees stand behind the wall, so the pillar plate stays readable
+    # the first day of term: the buds are only opening (the title shows the spring to come)
+    far, near = (0.7, 0.9) if title else (0.18, 0.22)
     for x in range(0, 700, 120):
-        blossom_tree(s, rng("gt_l%d" % x), x - 40, 600, 0.55, 0.7)
+        blossom_tree(s, rng("gt_l%d" % x), x - 40, 600, 0.55, far)
     for x in range(1260, 1980, 120):
-        blossom_tree(s, rng("gt_r%d" % x), x + 60, 600, 0.55, 0.7)
+        blossom_tree(s, rng("gt_r%d" % x), x + 60, 600, 0.55, far)
     # wall and gate pillars
     s.rect(0, 560, 700, 90, "#d8cdbd")
     s.rect(1220, 560, 700, 90, "#d8cdbd")
@@ -741,11 +743,11 @@ def gate_scene(s, r, title=False):
         s.text(695, 476 + i * 35, ch, 29, P.INK)
     # sliding gate rail
     s.rect(750, 660, 90, 14, METAL_DARK)
-    blossom_tree(s, rng("gate_big_l"), 170, 900, 1.25, 0.9, avoid=(655, 435, 735, 667))
-    blossom_tree(s, rng("gate_big_r"), 1790, 920, 1.3, 0.9)
-    petals(s, r, 90 if title else 60, 0, 1040)
+    blossom_tree(s, rng("gate_big_l"), 170, 900, 1.25, near, avoid=(655, 435, 735, 667))
+    blossom_tree(s, rng("gate_big_r"), 1790, 920, 1.3, near)
+    petals(s, r, 90 if title else 20, 0, 1040)
     # petals on the path
-    for _ in range(70):
+    for _ in range(70 if title else 12):
         x, y = r.uniform(450, 1450), r.uniform(700, 1060)
         s.ellipse(x, y, 7, 4, P.BLOSSOM, 'opacity="0.8"')
     soft_light(s, "day", cx=0.5, cy=0.0, strength=0.5)
