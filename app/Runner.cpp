@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/app/SceneLoader.h"
+#include "engine/app/UiDispatch.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Scene.h"
@@ -628,15 +629,22 @@ void Runner::TrackReach() {
 // A tap through the normal input path, so groups, covers and disabled buttons count as for a player.
 engine::SceneObject* Runner::ButtonCalling(const std::string& handler) {
     engine::Scene* scene = app_->CurrentScene();
-    engine::SceneObject* target = nullptr;
+    engine::SceneObject* first = nullptr;
+    engine::SceneObject* reachable = nullptr;
     if (scene)
         engine::Scene::Walk(scene->Root(), [&](engine::SceneObject& o) {
-            if (target || !o.ActiveInHierarchy() || o.IsDestroyPending()) return;
+            if (reachable || !o.ActiveInHierarchy() || o.IsDestroyPending()) return;
             auto* button = o.GetComponent<engine::Button>();
-            if (button && std::find(button->handlers.begin(), button->handlers.end(), handler) != button->handlers.end())
-                target = &o;
+            if (!button || std::find(button->handlers.begin(), button->handlers.end(), handler) == button->handlers.end())
+                return;
+            if (!first) first = &o;
+            // A full-screen surround calls the same handler as its panel's close button, but
+            // a tap at its centre lands on the panel: prefer a button its own centre reaches.
+            for (engine::SceneObject* hit = engine::UiDispatch::HitTest(*scene, engine::CanvasCentre(o)); hit;
+                 hit = hit->Parent())
+                if (hit == &o) reachable = &o;
         });
-    return target;
+    return reachable ? reachable : first;
 }
 
 bool Runner::ClickOn(const std::string& handler, int line) {

@@ -14,7 +14,8 @@
 // skip control with chance P instead of the tap.
 //
 // Script actions: wait S, press X Y, release X Y, tap X Y, quick-tap X Y, click NAME, click-on
-// CLASS.METHOD (the first active object whose button calls that handler), slide NAME V,
+// CLASS.METHOD (the first active object whose button calls that handler and is reachable at its
+// centre, else the first such object), slide NAME V,
 // key back|advance|history, until TEXT [S], until-ready [S], shot FILE, dump FILE, background, quit.
 //
 // Exit status: 0 script ended, quit or max-seconds passed; 1 an `until` failed;

@@ -112,6 +112,12 @@ TEST(Backlog, HoldsTheScenarioWhileOpenScrollsAndReplaysTheLinesVoice) {
     ASSERT_TRUE(run.Do("tap 40 40\nwait 0.3"));
     EXPECT_FALSE(backlog.IsOpen());
     EXPECT_EQ(dialogue.nowIndex, index) << "the closing tap is not a tap on the stage";
+
+    // A script's click-on reaches the close button, not the surround hidden under the window.
+    ASSERT_TRUE(run.Do("click BacklogButton\nwait 0.3"));
+    ASSERT_TRUE(backlog.IsOpen());
+    ASSERT_TRUE(run.Do("click-on BacklogController.CloseBacklog\nwait 0.3"));
+    EXPECT_FALSE(backlog.IsOpen());
 }
 
 TEST(Backlog, KeepsTheNewestEntriesOfTheCurrentDayOnly) {
