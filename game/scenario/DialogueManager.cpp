@@ -311,6 +311,11 @@ bool DialogueManager::VoiceOf(const std::string& command, engine::AudioChannel*&
 }
 
 Routine DialogueManager::C_Talker(std::string _charName) {
+    ShowTalker(_charName);
+    co_await NextFrame{};
+}
+
+void DialogueManager::ShowTalker(const std::string& _charName) {
     if (nameText) nameText->SetText(_charName);
     size_t tag = 4;
     if (_charName == "최범" || _charName.empty()) tag = 0;
@@ -318,7 +323,6 @@ Routine DialogueManager::C_Talker(std::string _charName) {
     else if (_charName == "강한나") tag = 2;
     else if (_charName == "이루리") tag = 3;
     if (nameTagImage && tag < nameTagSprite.size()) nameTagImage->sprite = nameTagSprite[tag];
-    co_await NextFrame{};
 }
 
 Routine DialogueManager::C_Typing(std::string _sentence) {

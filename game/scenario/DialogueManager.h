@@ -76,6 +76,8 @@ public:
 
     engine::Routine C_Talk();
     engine::Routine C_Talker(std::string _charName);
+    // The name and name tag of a speaker, at once.
+    void ShowTalker(const std::string& _charName);
     engine::Routine C_Typing(std::string _sentence);
     // After `_time` seconds, plays the next line if the engine is free; dropped while another
     // automatic advance is pending.

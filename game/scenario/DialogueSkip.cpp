@@ -74,6 +74,9 @@ engine::Routine DialogueManager::C_NewSkip() {
     BOMNAL_AWAIT(engine::C_DestroyChildrenOnePerFrame(extras));
     if (dialogueText) dialogueText->SetText("");
     if (cinematicText) cinematicText->SetText("");
+    // The emptied line keeps no speaker: a last line that is a command (a choice list) would
+    // otherwise show a name over an empty box.
+    ShowTalker("");
     // A conversation skipped out of is put away; its darkening goes below, unless cinematic mode keeps it.
     DialogueCellphoneController* phone = engine::Manager<DialogueCellphoneController>::Existing();
     const bool phoneWasOpen = phone && phone->OpenCellphone();

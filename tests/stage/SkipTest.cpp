@@ -180,3 +180,13 @@ TEST(Skip, WithoutBackgroundCommandsKeepsTheBackgroundItFound) {
         EXPECT_EQ(s.bg->color.a, removedBefore ? 0.0f : 1.0f) << removedBefore;
     }
 }
+
+// Landing on a command line (a choice list, the day's end) shows no name over the emptied box.
+TEST(Skip, ToACommandLineLeavesNoSpeakerOverTheEmptiedBox) {
+    SkipFixture s("SkipToCommand");
+    ASSERT_EQ(s.dm->nameText->Text(), "김지유");
+    s.SkipToEnd();
+    s.t.Step(10);
+    EXPECT_EQ(s.dm->dialogueText->Text(), "");
+    EXPECT_EQ(s.dm->nameText->Text(), "");
+}
