@@ -13,7 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Screenshot.h"
 

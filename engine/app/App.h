@@ -1,4 +1,5 @@
 #pragma once
+// engine/app/ the top of the engine: may include every other engine folder. No engine folder includes upward.
 // The frame loop. Each frame: advance the clock → sample input (and OnPause when the
 // platform sent the app to the background) → dispatch UI events →
 // OnStart for new behaviours → OnFrame → resume due routines → tick animators and

@@ -1,4 +1,5 @@
 #pragma once
+// engine/assets/ may include engine/base only. No engine folder includes upward.
 // Packaged content by path without extension, confined to the content folder.
 #include <map>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// engine/audio/ may include engine/base, engine/assets and engine/core. No engine folder includes upward.
 #include <string>
 #include <memory>
 

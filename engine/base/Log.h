@@ -1,4 +1,5 @@
 #pragma once
+// engine/base/ the foundation: includes no other engine folder. No engine folder includes upward.
 // The debug log. Game messages are the game's own Korean texts, passed through unchanged.
 #include <functional>
 #include <string>

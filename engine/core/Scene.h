@@ -1,4 +1,5 @@
 #pragma once
+// engine/core/ may include engine/base, engine/routine and engine/assets. No engine folder includes upward.
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/layout/BehaviourRegistry.h"
 #include "engine/layout/FieldVisitor.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 #include "engine/store/JsonRecord.h"
 
 namespace engine {

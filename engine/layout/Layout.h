@@ -1,4 +1,5 @@
 #pragma once
+// engine/layout/ may include engine/base, engine/assets, engine/audio, engine/core and engine/store. No engine folder includes upward.
 // Scenes built from layout files: content/Scenes/<name>.json.
 //
 //   { "objects": [ <object>... ], "templates": { "<name>": <object> } }

@@ -15,7 +15,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Widgets.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 
 namespace engine {
 namespace {

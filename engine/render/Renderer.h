@@ -1,4 +1,5 @@
 #pragma once
+// engine/render/ may include engine/base, engine/assets and engine/core. No engine folder includes upward.
 // Draws a scene tree with an SDL renderer: children after their parent, later siblings
 // on top; images tinted by colour × the group alphas above them; masks clip their
 // children; text laid out by TextLayout. Textures and rendered text are cached.

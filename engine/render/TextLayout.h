@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Widgets.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #pragma once
+// engine/routine/ may include engine/base only. No engine folder includes upward.
 // Timed routines on C++20 coroutines. A Routine is inert until started on an owner;
 // starting runs it synchronously up to its first wait. See Scheduler for the rules.
 #include <coroutine>

@@ -1,4 +1,5 @@
 #pragma once
+// engine/store/ may include engine/base only. No engine folder includes upward.
 // Whole-file writes that leave either the old or the new file, never a torn one:
 // write a temporary beside the target, flush it to disk, rename it over the target.
 // A failed write is reported to WriteHealth (logged once per kind), not by each caller.

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Widgets.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 #include "fuzz/Harnesses.h"
 #include "game/common/StatUnits.h"
 #include "game/common/TextTable.h"

@@ -1,7 +1,7 @@
 // Rich text and its layout with the bundled fonts: the first bytes choose width, height
 // and size, the rest is the text.
 #include "engine/core/Widgets.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "fuzz/Harnesses.h"
 

@@ -7,7 +7,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Fonts.h"
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "game/common/TextTable.h"
 #include "game/scenario/ScriptCommand.h"

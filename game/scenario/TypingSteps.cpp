@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 
 namespace game {
 

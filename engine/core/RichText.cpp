@@ -1,4 +1,4 @@
-#include "engine/render/RichText.h"
+#include "engine/core/RichText.h"
 
 #include <algorithm>
 #include <cctype>
