@@ -22,14 +22,7 @@ packages=(libc6-dev libstdc++-12-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-d
           libgtest-dev nlohmann-json3-dev)
 
 toolchain() {
-  local missing=()
-  for p in g++-aarch64-linux-gnu qemu-user pkg-config cmake ninja-build; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  scripts/install-packages.sh g++-aarch64-linux-gnu qemu-user pkg-config cmake ninja-build
 }
 
 sysroot() {
