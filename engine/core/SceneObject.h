@@ -94,4 +94,10 @@ private:
     LifetimeToken token_;
 };
 
+// A component of an object that may be missing (an unset reference): null then.
+template <class T>
+T* ComponentOf(const SceneObject* o) {
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
 }  // namespace engine

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kFadeTime = 0.5f;
 
-engine::Group* GroupOf(engine::SceneObject* o) { return o ? o->GetComponent<engine::Group>() : nullptr; }
-engine::Image* ImageOf(engine::SceneObject* o) { return o ? o->GetComponent<engine::Image>() : nullptr; }
 
 void AppendLine(engine::TextLabel* label, const std::string& colour, const std::string& text) {
     if (!label) return;
@@ -100,7 +98,7 @@ void ChoiceController::Withdraw() {
 }
 
 bool ChoiceController::WaitingForTap() const {
-    auto* group = GroupOf(choicePanel);
+    auto* group = engine::ComponentOf<engine::Group>(choicePanel);
     return shown_ && !b_choiceClicked && choicePanel && choicePanel->ActiveInHierarchy() && group &&
            group->interactable;
 }
@@ -223,14 +221,14 @@ engine::Routine ChoiceController::C_OutputChoiceData() {
         co_return;
     }
 
-    if (auto* backdrop = ImageOf(choicePanel)) backdrop->enabled = true;
+    if (auto* backdrop = engine::ComponentOf<engine::Image>(choicePanel)) backdrop->enabled = true;
     {
         engine::Weak<engine::Group> group = choicePanel ? choicePanel->GetWeak<engine::Group>() : engine::Weak<engine::Group>();
         BOMNAL_AWAIT(engine::C_TimedLoop(kFadeTime, [group](float t) {
             if (auto* g = group.Get()) g->alpha = engine::Lerp(0, 1, t);
         }, engine::LoopTest::Exclusive));
     }
-    if (auto* group = GroupOf(choicePanel)) group->interactable = true;
+    if (auto* group = engine::ComponentOf<engine::Group>(choicePanel)) group->interactable = true;
     shown_ = true;
 }
 
@@ -241,19 +239,19 @@ engine::Routine ChoiceController::C_CleanChoiceData() {
             if (auto* g = group.Get()) g->alpha = engine::Lerp(1, 0, t);
         }));
     }
-    if (auto* backdrop = ImageOf(choicePanel)) backdrop->enabled = false;
+    if (auto* backdrop = engine::ComponentOf<engine::Image>(choicePanel)) backdrop->enabled = false;
     if (choicesTransform) {
         engine::Weak<engine::SceneObject> container = choicesTransform->WeakSelf();
         for (int i = 0;; ++i) {
             auto* c = container.Get();
             if (!c || i >= c->ChildCount()) break;
             engine::SceneObject* box = c->Child(i);
-            if (auto* image = ImageOf(box)) image->enabled = false;
+            if (auto* image = engine::ComponentOf<engine::Image>(box)) image->enabled = false;
             if (auto* button = box->GetComponent<engine::Button>()) button->interactable = false;
             co_await engine::NextFrame{};
         }
     }
-    if (auto* group = GroupOf(choicePanel)) group->interactable = false;
+    if (auto* group = engine::ComponentOf<engine::Group>(choicePanel)) group->interactable = false;
     if (choicePanel) choicePanel->SetActive(false);
     shown_ = false;
     if (dialogueManager) {

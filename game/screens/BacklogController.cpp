@@ -22,10 +22,7 @@ namespace {
 constexpr float kAutoDelay = 0.5f;
 constexpr float kAutoTime = 1.5f;
 
-template <class T>
-T* ComponentOf(engine::SceneObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
+using engine::ComponentOf;
 
 int Today() { return DataManager::GetInstance().day; }
 }  // namespace

@@ -31,11 +31,7 @@ constexpr float kBubbleHeight = 100;
 constexpr float kMessagePause = 0.5f;
 constexpr float kClosePause = 0.2f;
 
-
-template <class T>
-T* ComponentOf(SceneObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
+using engine::ComponentOf;
 
 }  // namespace
 
