@@ -366,6 +366,55 @@ bool OneColour(SDL_Surface* s, uint8_t rgb[3]) {
     return same && s->w > 0 && s->h > 0;
 }
 
+// The rows and columns of a surface with alpha that hold any ink, with one clear pixel
+// around them (so that a resampled edge blends as the whole image's would); the whole
+// image when that saves little.
+Renderer::Ink InkOf(SDL_Surface* s) {
+    const Renderer::Ink whole{0, 0, s->w, s->h};
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0 || s->format->BytesPerPixel != 4) return whole;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] & amask) == 0) ++first;
+        if (first == s->w) continue;
+        int last = s->w - 1;
+        while ((row[last] & amask) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    SDL_UnlockSurface(s);
+    if (x1 < 0) return whole;  // all clear: drawn as it is
+    Renderer::Ink ink{std::max(0, x0 - 1), std::max(0, y0 - 1), 0, 0};
+    ink.w = std::min(s->w, x1 + 2) - ink.x;
+    ink.h = std::min(s->h, y1 + 2) - ink.y;
+    // Trimming a few edge pixels is not worth a second rectangle per draw.
+    if (static_cast<int64_t>(ink.w) * ink.h * 10 > static_cast<int64_t>(s->w) * s->h * 9) return whole;
+    return ink;
+}
+
+// A view of part of a surface, sharing its pixels.
+SDL_Surface* PartOf(SDL_Surface* s, const Renderer::Ink& ink) {
+    if (ink.x == 0 && ink.y == 0 && ink.w == s->w && ink.h == s->h) return nullptr;
+    auto* pixels = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(ink.y) * s->pitch +
+                   static_cast<size_t>(ink.x) * s->format->BytesPerPixel;
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, ink.w, ink.h, s->format->BitsPerPixel, s->pitch, s->format->format);
+}
+
+// The ink of an image resampled to another size, widened by a pixel for the resampling's spread.
+Renderer::Ink ScaledInk(const Renderer::Ink& ink, int fromW, int fromH, int toW, int toH) {
+    double sx = static_cast<double>(toW) / fromW, sy = static_cast<double>(toH) / fromH;
+    int x0 = std::max(0, static_cast<int>(std::floor(ink.x * sx)) - 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(ink.y * sy)) - 1);
+    int x1 = std::min(toW, static_cast<int>(std::ceil((ink.x + ink.w) * sx)) + 1);
+    int y1 = std::min(toH, static_cast<int>(std::ceil((ink.y + ink.h) * sy)) + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -401,8 +450,10 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
 Renderer::DecodedImage Renderer::Decode(const std::string& file) {
     DecodedImage image;
     image.surface = LoadForTexture(file);
-    if (image.surface) image.opaque = AllOpaque(image.surface);
+    if (!image.surface) return image;
+    image.opaque = AllOpaque(image.surface);
     if (image.opaque) image.solid = OneColour(image.surface, image.rgb);
+    image.ink = image.opaque ? Ink{0, 0, image.surface->w, image.surface->h} : InkOf(image.surface);
     return image;
 }
 
@@ -485,9 +536,14 @@ Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
             t.opaque = image.opaque;  // fully opaque images are drawn without blending
             t.solid = image.solid;
             std::memcpy(t.rgb, image.rgb, sizeof t.rgb);
-            if (!t.solid) t.texture = ImageTexture(s, t.opaque);
             t.width = s->w;
             t.height = s->h;
+            t.ink = image.ink;
+            if (!t.solid) {
+                SDL_Surface* part = PartOf(s, t.ink);
+                t.texture = ImageTexture(part ? part : s, t.opaque);
+                if (part) SDL_FreeSurface(part);
+            }
             SDL_FreeSurface(s);
         }
         if (!t.texture && !t.solid) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
@@ -510,9 +566,12 @@ Renderer::Texture* Renderer::ScaledTexture(const SpriteData& sprite, Texture& or
             if (SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
                 if (SDL_SoftStretchLinear(s, nullptr, d, nullptr) == 0) {
                     t.opaque = original.opaque;
-                    t.texture = MakeTexture(d, t.opaque);
                     t.width = width;
                     t.height = height;
+                    t.ink = ScaledInk(original.ink, original.width, original.height, width, height);
+                    SDL_Surface* part = PartOf(d, t.ink);
+                    t.texture = MakeTexture(part ? part : d, t.opaque);
+                    if (part) SDL_FreeSurface(part);
                 }
                 SDL_FreeSurface(d);
             }
@@ -629,6 +688,7 @@ Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, const Rect& 
     e.tex.texture = SDL_CreateTextureFromSurface(sdl_, surface);
     e.tex.width = f.w;
     e.tex.height = f.h;
+    e.tex.ink = {0, 0, f.w, f.h};
     SDL_FreeSurface(surface);
     if (!e.tex.texture) return nullptr;
     SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
@@ -759,7 +819,18 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
                 SDL_SetTextureBlendMode(t->texture, opaque || (t->opaque && it.color.a >= 1) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(t->texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
                 SDL_SetTextureAlphaMod(t->texture, Byte(it.color.a));
-                SDL_RenderCopy(sdl_, t->texture, nullptr, &r);
+                if (t->width == r.w && t->height == r.h) {
+                    SDL_Rect part{r.x + t->ink.x, r.y + t->ink.y, t->ink.w, t->ink.h};
+                    SDL_RenderCopy(sdl_, t->texture, nullptr, &part);
+                } else {
+                    // Scaled while drawing: the inked part lands where it lies in the whole image.
+                    float sx = static_cast<float>(r.w) / static_cast<float>(t->width);
+                    float sy = static_cast<float>(r.h) / static_cast<float>(t->height);
+                    SDL_FRect part{static_cast<float>(r.x) + static_cast<float>(t->ink.x) * sx,
+                                   static_cast<float>(r.y) + static_cast<float>(t->ink.y) * sy,
+                                   static_cast<float>(t->ink.w) * sx, static_cast<float>(t->ink.h) * sy};
+                    SDL_RenderCopyF(sdl_, t->texture, nullptr, &part);
+                }
                 break;
             }
             case DrawItem::Kind::Text:

@@ -43,6 +43,12 @@ struct RenderStats {
 
 class Renderer {
 public:
+    // The part of an image that holds ink, with a pixel of clear margin; the texture holds
+    // only that part (a face over a whole-figure canvas is mostly clear).
+    struct Ink {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -79,14 +85,15 @@ public:
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // the whole image
+        Ink ink;                    // what the texture holds, inside the whole image
         bool opaque = false;
         // An opaque image of one colour (a wipe's black panel) is drawn as a filled
         // rectangle and holds no pixels at all.
         bool solid = false;
         uint8_t rgb[3] = {0, 0, 0};
         uint64_t lastUsed = 0;
-        size_t Bytes() const { return texture ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0; }
+        size_t Bytes() const { return texture ? static_cast<size_t>(ink.w) * static_cast<size_t>(ink.h) * 4 : 0; }
     };
     // A label's text rendered whole (its typing target while typing); a typing label
     // shows the part of it that has been reached.
@@ -104,6 +111,7 @@ private:
     };
     struct DecodedImage {
         SDL_Surface* surface = nullptr;  // owned until its texture is made
+        Ink ink;
         bool opaque = false;
         bool solid = false;  // opaque and all one colour, `rgb`
         uint8_t rgb[3] = {0, 0, 0};

@@ -231,6 +231,42 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
     EXPECT_EQ(r->Stats().textureLoads, 0);
 }
 
+// A mostly clear image keeps only its inked part as a texture, and draws it where it
+// lies in the whole image at its own size, resampled, and scaled while drawing.
+TEST_F(RenderFrame, AMostlyClearImageHoldsOnlyItsInkAndDrawsItInPlace) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    Obj("Half").SetActive(false);
+    // 200 x 100, clear but for a red block at 150..169 x 60..69.
+    SceneObject& spot = *app.scene().Root().AddChild("Spot");
+    spot.AddComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/spot");
+    struct Case {
+        float w, h;
+    };
+    // The own size; twice the size (a resampled copy); then sizes that keep changing, which
+    // are scaled while drawing.
+    for (Case c : {Case{200, 100}, {400, 200}, {300, 150}, {250, 125}, {220, 110}, {360, 180}, {500, 250}}) {
+        spot.size = {c.w, c.h};
+        SDL_Surface* s = RenderOffscreen(app.scene());
+        ASSERT_TRUE(s);
+        const float sx = c.w / 200, sy = c.h / 100;
+        const float left = 960 - c.w / 2, top = 540 - c.h / 2;
+        Box red = InkBox(s, {left, top, c.w, c.h}, Reddish);
+        ASSERT_FALSE(red.Empty()) << c.w;
+        EXPECT_NEAR(red.x0, left + 150 * sx, 1.5) << c.w;
+        EXPECT_NEAR(red.x1, left + 170 * sx - 1, 1.5) << c.w;
+        EXPECT_NEAR(red.y0, top + 60 * sy, 1.5) << c.w;
+        EXPECT_NEAR(red.y1, top + 70 * sy - 1, 1.5) << c.w;
+        EXPECT_TRUE(Near(At(s, static_cast<int>(left + 20), static_cast<int>(top + 20)), At(s, 5, 5))) << c.w;
+    }
+    // The red block and a pixel round it: 22 x 12, not 200 x 100 (plus the resampled copies).
+    r->Clear();
+    spot.size = {200, 100};
+    RenderOffscreen(app.scene());
+    EXPECT_EQ(r->ImageBytes(), 22u * 12u * 4u);
+}
+
 TEST_F(RenderFrame, BeyondTheBudgetTheLeastRecentlyDrawnImagesGoFirst) {
     Renderer* r = OffscreenRenderer();
     ASSERT_TRUE(r);
