@@ -186,6 +186,8 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
 Renderer::~Renderer() { Clear(); }
 
 void Renderer::Clear() {
+    ++generation_;
+    FinishParked();
     for (auto& [k, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : scaled_)
@@ -200,6 +202,7 @@ void Renderer::Clear() {
 }
 
 void Renderer::Forget(const std::string& file) {
+    if (parked_ && parked_->sprite.file == file) ++generation_;
     if (auto it = sprites_.find(file); it != sprites_.end()) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         sprites_.erase(it);
@@ -463,7 +466,8 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
         const DrawItem& it = items[i];
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || !Overlaps(it.dst, kCanvas)) continue;
         const std::string& file = it.sprite->file;
-        if (sprites_.count(file) || decoded_.count(file) || std::find(files.begin(), files.end(), file) != files.end())
+        if (sprites_.count(file) || decoded_.count(file) || (parked_ && parked_->sprite.file == file) ||
+            std::find(files.begin(), files.end(), file) != files.end())
             continue;
         files.push_back(file);
     }
@@ -486,13 +490,43 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
 }
 
 bool Renderer::DecodeOneParked(const std::vector<DrawItem>& items) {
+    if (parked_) {
+        if (!parked_->done) return true;
+        TakeParked();
+        return true;
+    }
     for (const DrawItem& it : items) {
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || Overlaps(it.dst, kCanvas)) continue;
         if (sprites_.count(it.sprite->file)) continue;
-        SpriteTexture(*it.sprite);
+        IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, here rather than racing
+        parked_ = std::make_unique<ParkedDecode>();
+        parked_->sprite = *it.sprite;
+        parked_->generation = generation_;
+        ParkedDecode* job = parked_.get();
+        job->worker = std::thread([job] {
+            job->image = Decode(job->sprite.file);
+            job->done = true;
+        });
         return true;
     }
     return false;
+}
+
+void Renderer::FinishParked() {
+    if (parked_) TakeParked();
+}
+
+void Renderer::TakeParked() {
+    std::unique_ptr<ParkedDecode> job = std::move(parked_);
+    job->worker.join();
+    DecodedImage& image = job->image;
+    bool current = job->generation == generation_ && !sprites_.count(job->sprite.file);
+    if (!current) {
+        if (image.surface) SDL_FreeSurface(image.surface);
+        return;
+    }
+    decoded_[job->sprite.file] = image;
+    SpriteTexture(job->sprite);
 }
 
 SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
@@ -522,6 +556,11 @@ SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
 
 Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     auto it = sprites_.find(sprite.file);
+    // Sliding in while still decoding on the worker: the rest of that decode is awaited.
+    if (it == sprites_.end() && parked_ && parked_->sprite.file == sprite.file) {
+        TakeParked();
+        it = sprites_.find(sprite.file);
+    }
     if (it == sprites_.end()) {
         Texture t;
         DecodedImage image;

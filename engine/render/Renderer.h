@@ -6,9 +6,11 @@
 //
 // A slider's child named "Fill" is shown up to the slider's value and its child named
 // "Handle" sits at the value, so slider art follows the value without code.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -67,10 +69,13 @@ public:
     }
 
     const RenderStats& Stats() const { return stats_; }
-    // Decodes one image the scene holds outside the canvas (a parked wipe panel), for a
-    // frame with nothing to draw, so that it does not decode in the frame it slides in.
-    // False when there is none left to decode.
+    // For a frame with nothing to draw: decodes ahead, one at a time on a worker, the
+    // images the scene holds outside the canvas (a parked wipe panel), so that none decodes
+    // in the frame it slides in, and none holds up the frames meanwhile. Makes the texture
+    // of one that is ready. False when there is nothing left to decode.
     bool DecodeOneParked(const std::vector<DrawItem>& items);
+    // Waits for the parked image being decoded, if any, and makes its texture.
+    void FinishParked();
     // Frees textures and rendered text not drawn for a while, and the least recently
     // drawn images beyond the image budget, so a long day of pictures stays bounded.
     void Sweep(int maxIdleFrames);
@@ -131,7 +136,19 @@ private:
     void DrawText(const DrawItem& item, const Letterbox& box);
     bool IsOpaqueCover(const DrawItem& item);
 
+    // A parked image decoding on a worker; the game thread alone makes its texture.
+    struct ParkedDecode {
+        SpriteData sprite;
+        uint64_t generation = 0;
+        DecodedImage image;
+        std::atomic<bool> done{false};
+        std::thread worker;
+    };
+    void TakeParked();
+
     SDL_Renderer* sdl_;
+    std::unique_ptr<ParkedDecode> parked_;
+    uint64_t generation_ = 0;  // counts Clear and Forget: a decode begun before either is dropped
     std::unordered_map<std::string, Texture> sprites_;
     std::unordered_map<std::string, Texture> scaled_;  // file + drawn size
     std::unordered_map<std::string, int> rescales_;     // per file, reset by Sweep

@@ -219,16 +219,33 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
         RenderOffscreen(app.scene());
         EXPECT_EQ(r->Stats().textureLoads, c.loads) << c.x;
     }
-    // A quiet frame decodes a parked image ahead, so the frame it slides in decodes nothing.
+    // Quiet frames decode a parked image ahead on a worker, so the frame it slides in decodes
+    // nothing; and one that slides in while still decoding is awaited, not decoded twice.
+    for (bool finished : {true, false}) {
+        r->Clear();
+        parked.localPosition = {4000, 0, 0};
+        RenderOffscreen(app.scene());
+        auto items = Renderer::Collect(app.scene());
+        EXPECT_TRUE(r->DecodeOneParked(items));
+        if (finished) {
+            r->FinishParked();
+            EXPECT_FALSE(r->DecodeOneParked(items)) << "nothing else is parked";
+        }
+        parked.localPosition = {0, 0, 0};
+        RenderOffscreen(app.scene());
+        EXPECT_EQ(r->Stats().textureLoads, finished ? 0 : 1) << finished;
+        EXPECT_EQ(r->ImageBytes(), 64u * 32u * 4u) << finished;
+    }
+    // A parked image that changes on disk while decoding is decoded again when drawn.
     r->Clear();
     parked.localPosition = {4000, 0, 0};
     RenderOffscreen(app.scene());
-    auto items = Renderer::Collect(app.scene());
-    EXPECT_TRUE(r->DecodeOneParked(items));
-    EXPECT_FALSE(r->DecodeOneParked(items)) << "nothing else is parked";
+    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
+    r->Forget(parked.GetComponent<Image>()->sprite->file);
+    r->FinishParked();
     parked.localPosition = {0, 0, 0};
     RenderOffscreen(app.scene());
-    EXPECT_EQ(r->Stats().textureLoads, 0);
+    EXPECT_EQ(r->Stats().textureLoads, 1);
 }
 
 // A mostly clear image keeps only its inked part as a texture, and draws it where it
