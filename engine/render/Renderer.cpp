@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -215,18 +215,11 @@ void Renderer::Forget(const std::string& file) {
             ++it;
         }
     }
-    if (auto it = decoded_.find(file); it != decoded_.end()) {
-        if (it->second.surface) SDL_FreeSurface(it->second.surface);
-        decoded_.erase(it);
-    }
+    decoded_.erase(file);
     rescales_.erase(file);
 }
 
-void Renderer::FreeDecoded() {
-    for (auto& [file, image] : decoded_)
-        if (image.surface) SDL_FreeSurface(image.surface);
-    decoded_.clear();
-}
+void Renderer::FreeDecoded() { decoded_.clear(); }
 
 void Renderer::Sweep(int maxIdleFrames) {
     auto idle = [&](uint64_t last) { return frame_ > last + static_cast<uint64_t>(maxIdleFrames); };
@@ -323,84 +316,63 @@ uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
 
 namespace {
 
-SDL_Surface* LoadArgb(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return s;
+bool AllOpaque(const Pixels& p) {
+    for (int y = 0; y < p.height; ++y) {
+        const uint32_t* row = p.Row(y);
+        for (int x = 0; x < p.width; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
 }
 
-bool AllOpaque(SDL_Surface* s) {
-    const Uint32 amask = s->format->Amask;
-    if (amask == 0) return true;
-    bool opaque = true;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & amask) != amask) {
-                opaque = false;
-                break;
-            }
+// Whether every pixel of an opaque image has the first pixel's colour.
+bool OneColour(const Pixels& p, uint8_t rgb[3]) {
+    const uint32_t first = p.data[0];
+    for (int y = 0; y < p.height; ++y) {
+        const uint32_t* row = p.Row(y);
+        for (int x = 0; x < p.width; ++x)
+            if (row[x] != first) return false;
     }
-    SDL_UnlockSurface(s);
-    return opaque;
+    rgb[0] = static_cast<uint8_t>(first >> 16);
+    rgb[1] = static_cast<uint8_t>(first >> 8);
+    rgb[2] = static_cast<uint8_t>(first);
+    return true;
 }
 
-// Whether every pixel of an opaque true-colour image has the first pixel's colour.
-bool OneColour(SDL_Surface* s, uint8_t rgb[3]) {
-    const int bpp = s->format->BytesPerPixel;
-    if (bpp != 3 && bpp != 4) return false;
-    SDL_LockSurface(s);
-    const auto* base = static_cast<const Uint8*>(s->pixels);
-    bool same = true;
-    for (int y = 0; y < s->h && same; ++y) {
-        const Uint8* row = base + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-        for (int x = 0; x < s->w && same; ++x) same = std::memcmp(row + static_cast<size_t>(x) * bpp, base, static_cast<size_t>(bpp)) == 0;
-    }
-    if (same && s->w > 0 && s->h > 0) {
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, base, static_cast<size_t>(bpp));
-        if (bpp == 3 && SDL_BYTEORDER == SDL_BIG_ENDIAN) pixel >>= 8;
-        SDL_GetRGB(pixel, s->format, &rgb[0], &rgb[1], &rgb[2]);
-    }
-    SDL_UnlockSurface(s);
-    return same && s->w > 0 && s->h > 0;
-}
-
-// The rows and columns of a surface with alpha that hold any ink, with one clear pixel
-// around them (so that a resampled edge blends as the whole image's would); the whole
-// image when that saves little.
-Renderer::Ink InkOf(SDL_Surface* s) {
-    const Renderer::Ink whole{0, 0, s->w, s->h};
-    const Uint32 amask = s->format->Amask;
-    if (amask == 0 || s->format->BytesPerPixel != 4) return whole;
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+// The rows and columns that hold any ink, with one clear pixel around them (so that a
+// resampled edge blends as the whole image's would); the whole image when that saves little.
+Renderer::Ink InkOf(const Pixels& p) {
+    const Renderer::Ink whole{0, 0, p.width, p.height};
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+        const uint32_t* row = p.Row(y);
         int first = 0;
-        while (first < s->w && (row[first] & amask) == 0) ++first;
-        if (first == s->w) continue;
-        int last = s->w - 1;
-        while ((row[last] & amask) == 0) --last;
+        while (first < p.width && (row[first] >> 24) == 0) ++first;
+        if (first == p.width) continue;
+        int last = p.width - 1;
+        while ((row[last] >> 24) == 0) --last;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         y0 = std::min(y0, y);
         y1 = y;
     }
-    SDL_UnlockSurface(s);
     if (x1 < 0) return whole;  // all clear: drawn as it is
     Renderer::Ink ink{std::max(0, x0 - 1), std::max(0, y0 - 1), 0, 0};
-    ink.w = std::min(s->w, x1 + 2) - ink.x;
-    ink.h = std::min(s->h, y1 + 2) - ink.y;
+    ink.w = std::min(p.width, x1 + 2) - ink.x;
+    ink.h = std::min(p.height, y1 + 2) - ink.y;
     // Trimming a few edge pixels is not worth a second rectangle per draw.
-    if (static_cast<int64_t>(ink.w) * ink.h * 10 > static_cast<int64_t>(s->w) * s->h * 9) return whole;
+    if (static_cast<int64_t>(ink.w) * ink.h * 10 > static_cast<int64_t>(p.width) * p.height * 9) return whole;
     return ink;
 }
 
-// A view of part of a surface, sharing its pixels.
+// A surface over part of the pixels, sharing them; only while they live.
+SDL_Surface* ViewOf(const Pixels& p, const Renderer::Ink& ink) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(p.Row(ink.y) + ink.x, ink.w, ink.h, 32, p.width * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+SDL_Surface* ViewOf(const Pixels& p) { return ViewOf(p, {0, 0, p.width, p.height}); }
+
+// A part of a surface, sharing its pixels; null for the whole of it.
 SDL_Surface* PartOf(SDL_Surface* s, const Renderer::Ink& ink) {
     if (ink.x == 0 && ink.y == 0 && ink.w == s->w && ink.h == s->h) return nullptr;
     auto* pixels = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(ink.y) * s->pitch +
@@ -423,20 +395,6 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// The decoder's pixels as they come when they can be converted in one pass (true colour,
-// no colour key); otherwise converted to ARGB first.
-SDL_Surface* LoadForTexture(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    const SDL_PixelFormat* f = loaded->format;
-    bool direct = !SDL_ISPIXELFORMAT_INDEXED(f->format) && !SDL_HasColorKey(loaded) &&
-                  (f->BytesPerPixel == 3 || (f->BytesPerPixel == 4));
-    if (direct) return loaded;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return s;
-}
-
 }  // namespace
 
 SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
@@ -452,11 +410,10 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
 
 Renderer::DecodedImage Renderer::Decode(const std::string& file) {
     DecodedImage image;
-    image.surface = LoadForTexture(file);
-    if (!image.surface) return image;
-    image.opaque = AllOpaque(image.surface);
-    if (image.opaque) image.solid = OneColour(image.surface, image.rgb);
-    image.ink = image.opaque ? Ink{0, 0, image.surface->w, image.surface->h} : InkOf(image.surface);
+    if (!ReadPng(file, image.pixels, image.error)) return image;
+    image.opaque = AllOpaque(image.pixels);
+    if (image.opaque) image.solid = OneColour(image.pixels, image.rgb);
+    image.ink = image.opaque ? Ink{0, 0, image.pixels.width, image.pixels.height} : InkOf(image.pixels);
     return image;
 }
 
@@ -474,7 +431,6 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
     if (files.size() < 2) return;
     // Several new images in one frame (the first frame, a new scene): decoded side by side
     // on short-lived workers. They only decode; textures are made here, on this thread.
-    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up is not safe to race
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t workers = std::min<size_t>({files.size() - 1, std::max(1u, cores - 1), 3});
     std::vector<DecodedImage> images(files.size());
@@ -486,7 +442,7 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
     for (size_t w = 0; w < workers; ++w) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
-    for (size_t i = 0; i < files.size(); ++i) decoded_[files[i]] = images[i];
+    for (size_t i = 0; i < files.size(); ++i) decoded_[files[i]] = std::move(images[i]);
 }
 
 bool Renderer::DecodeOneParked(const std::vector<DrawItem>& items) {
@@ -498,7 +454,6 @@ bool Renderer::DecodeOneParked(const std::vector<DrawItem>& items) {
     for (const DrawItem& it : items) {
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || Overlaps(it.dst, kCanvas)) continue;
         if (sprites_.count(it.sprite->file)) continue;
-        IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, here rather than racing
         parked_ = std::make_unique<ParkedDecode>();
         parked_->sprite = *it.sprite;
         parked_->generation = generation_;
@@ -519,13 +474,8 @@ void Renderer::FinishParked() {
 void Renderer::TakeParked() {
     std::unique_ptr<ParkedDecode> job = std::move(parked_);
     job->worker.join();
-    DecodedImage& image = job->image;
-    bool current = job->generation == generation_ && !sprites_.count(job->sprite.file);
-    if (!current) {
-        if (image.surface) SDL_FreeSurface(image.surface);
-        return;
-    }
-    decoded_[job->sprite.file] = image;
+    if (job->generation != generation_ || sprites_.count(job->sprite.file)) return;
+    decoded_[job->sprite.file] = std::move(job->image);
     SpriteTexture(job->sprite);
 }
 
@@ -565,27 +515,27 @@ Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
         Texture t;
         DecodedImage image;
         if (auto ready = decoded_.find(sprite.file); ready != decoded_.end()) {
-            image = ready->second;
+            image = std::move(ready->second);
             decoded_.erase(ready);
         } else {
             image = Decode(sprite.file);
         }
-        if (SDL_Surface* s = image.surface) {
+        if (image.pixels.data) {
             ++stats_.textureLoads;
             t.opaque = image.opaque;  // fully opaque images are drawn without blending
             t.solid = image.solid;
             std::memcpy(t.rgb, image.rgb, sizeof t.rgb);
-            t.width = s->w;
-            t.height = s->h;
+            t.width = image.pixels.width;
+            t.height = image.pixels.height;
             t.ink = image.ink;
             if (!t.solid) {
-                SDL_Surface* part = PartOf(s, t.ink);
-                t.texture = ImageTexture(part ? part : s, t.opaque);
-                if (part) SDL_FreeSurface(part);
+                SDL_Surface* view = ViewOf(image.pixels, t.ink);
+                t.texture = view ? ImageTexture(view, t.opaque) : nullptr;
+                if (view) SDL_FreeSurface(view);
+                if (!t.texture) image.error = SDL_GetError();
             }
-            SDL_FreeSurface(s);
         }
-        if (!t.texture && !t.solid) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
+        if (!t.texture && !t.solid) Log("image could not be drawn: " + sprite.path + " (" + image.error + ")");
         it = sprites_.emplace(sprite.file, t).first;
     }
     it->second.lastUsed = frame_;
@@ -600,7 +550,10 @@ Renderer::Texture* Renderer::ScaledTexture(const SpriteData& sprite, Texture& or
         // A sprite whose drawn size keeps changing (a zoom) is scaled while drawing instead.
         if (++rescales_[sprite.file] > 4 || width * height > 4 * 1920 * 1080) return &original;
         Texture t;
-        if (SDL_Surface* s = LoadArgb(sprite.file)) {
+        Pixels pixels;
+        std::string error;
+        SDL_Surface* s = ReadPng(sprite.file, pixels, error) ? ViewOf(pixels) : nullptr;
+        if (s) {
             ++stats_.textureLoads;
             if (SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
                 if (SDL_SoftStretchLinear(s, nullptr, d, nullptr) == 0) {

@@ -17,6 +17,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Widgets.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PngFile.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -115,7 +116,8 @@ private:
         std::vector<TextLine> lines;
     };
     struct DecodedImage {
-        SDL_Surface* surface = nullptr;  // owned until its texture is made
+        Pixels pixels;       // until its texture is made
+        std::string error;   // why there are none
         Ink ink;
         bool opaque = false;
         bool solid = false;  // opaque and all one colour, `rgb`

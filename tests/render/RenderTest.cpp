@@ -1,6 +1,5 @@
 // Drawing the scene tree offscreen, text layout, the text cache and the letterbox.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/ResourceLoader.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextLayout.h"
@@ -334,14 +334,15 @@ TEST_F(RenderFrame, ScreenshotsAreWrittenRepeatedly) {
         std::string file = folder + "/shot" + std::to_string(i) + ".png";
         Obj("Half").GetComponent<Group>()->alpha = i == 0 ? 0.5f : 1.0f;
         ASSERT_TRUE(SaveScreenshot(app.scene(), file));
-        SDL_Surface* png = IMG_Load(file.c_str());
-        ASSERT_TRUE(png) << IMG_GetError();
-        EXPECT_EQ(png->w, 1920);
-        EXPECT_EQ(png->h, 1080);
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB888, 0);
-        EXPECT_TRUE(Near(At(rgb, 360, 290), i == 0 ? Pixel{147, 157, 100} : Pixel{255, 255, 0}, 4));
-        SDL_FreeSurface(rgb);
-        SDL_FreeSurface(png);
+        Pixels png;
+        std::string error;
+        ASSERT_TRUE(ReadPng(file, png, error)) << error;
+        EXPECT_EQ(png.width, 1920);
+        EXPECT_EQ(png.height, 1080);
+        uint32_t p = png.Row(290)[360];
+        EXPECT_EQ(p >> 24, 0xFFu) << "screenshots are opaque";
+        Pixel expected = i == 0 ? Pixel{147, 157, 100} : Pixel{255, 255, 0};
+        EXPECT_TRUE(Near({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}, expected, 4));
     }
     LogCapture log;
     EXPECT_FALSE(SaveScreenshot(app.scene(), folder + "/missing/folder/shot.png"));
@@ -467,7 +468,7 @@ TEST_F(RenderFrame, SliderFillAndHandleFollowTheValue) {
 namespace {
 
 // The label's pixels in a frame, for comparing frames of a typed text.
-std::vector<Uint32> Pixels(SDL_Surface* s, Rect r) {
+std::vector<Uint32> PixelsIn(SDL_Surface* s, Rect r) {
     std::vector<Uint32> out;
     SDL_LockSurface(s);
     for (int y = int(r.y); y < int(r.y + r.h); ++y)
@@ -491,7 +492,7 @@ TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
     Rect around{box.x - 8, box.y - 8, box.w + 16, box.h + 16};
 
     label->SetText(game::TypedText(steps));
-    std::vector<Uint32> final = Pixels(RenderOffscreen(app.scene()), around);
+    std::vector<Uint32> final = PixelsIn(RenderOffscreen(app.scene()), around);
     const Uint32 background = final.front();
     TextBlock block = LayOutLabel(*label, box.w, box.h);
     ASSERT_EQ(block.lines.size(), 3u);
@@ -503,7 +504,7 @@ TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
     for (auto& step : steps) {
         text += step.text;
         label->SetText(text);
-        std::vector<Uint32> frame = Pixels(RenderOffscreen(app.scene()), around);
+        std::vector<Uint32> frame = PixelsIn(RenderOffscreen(app.scene()), around);
         // Every pixel shown is already the final one: no letter elsewhere, no tag drawn.
         size_t moved = 0;
         for (size_t i = 0; i < frame.size(); ++i)
@@ -590,7 +591,7 @@ TEST(CinematicText, ALongSentenceStaysClearOfTheStatusBarAndTheDatePlate) {
         SDL_Surface* s = RenderOffscreen(app.scene());
         std::vector<Uint32> out;
         for (const char* bar : {"Canvas/StatusBar", "Canvas/DateBox"}) {
-            std::vector<Uint32> part = Pixels(s, CanvasRect(*app.scene().FindPath(bar)));
+            std::vector<Uint32> part = PixelsIn(s, CanvasRect(*app.scene().FindPath(bar)));
             out.insert(out.end(), part.begin(), part.end());
         }
         return out;
