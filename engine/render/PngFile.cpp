@@ -11,10 +11,9 @@ namespace engine {
 namespace {
 // The byte order of ARGB8888 in memory.
 constexpr uint32_t kArgbFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-}  // namespace
 
-bool ReadPng(const std::string& file, Pixels& out, std::string& error, int maxSide) {
-    png_image image;
+// Reads a PNG's header; false (with the reason, the image freed) for a bad or oversized one.
+bool BeginRead(png_image& image, const std::string& file, std::string& error, int maxSide) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) {
@@ -27,6 +26,52 @@ bool ReadPng(const std::string& file, Pixels& out, std::string& error, int maxSi
         png_image_free(&image);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+Pixels IndexedPixels::Expand() const {
+    Pixels out;
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    out.data.reset(new (std::nothrow) uint32_t[n]);
+    if (!out.data) return out;
+    out.width = width;
+    out.height = height;
+    for (size_t i = 0; i < n; ++i) out.data[i] = colours[index[i]];
+    return out;
+}
+
+bool ReadIndexedPng(const std::string& file, IndexedPixels& out, std::string& error, int maxSide) {
+    png_image image;
+    if (!BeginRead(image, file, error, maxSide)) return false;
+    if (!(image.format & PNG_FORMAT_FLAG_COLORMAP) || image.colormap_entries == 0 || image.colormap_entries > 256) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = kArgbFormat | PNG_FORMAT_FLAG_COLORMAP;
+    std::unique_ptr<uint8_t[]> index(new (std::nothrow) uint8_t[static_cast<size_t>(image.width) * image.height]);
+    if (!index) {
+        error = "out of memory";
+        png_image_free(&image);
+        return false;
+    }
+    uint32_t colours[256] = {};
+    if (!png_image_finish_read(&image, nullptr, index.get(), 0, colours)) {
+        error = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.index = std::move(index);
+    std::memcpy(out.colours, colours, sizeof colours);
+    return true;
+}
+
+bool ReadPng(const std::string& file, Pixels& out, std::string& error, int maxSide) {
+    png_image image;
+    if (!BeginRead(image, file, error, maxSide)) return false;
     image.format = kArgbFormat;
     // Left unset: every pixel is written by the decoder.
     std::unique_ptr<uint32_t[]> data(new (std::nothrow) uint32_t[static_cast<size_t>(image.width) * image.height]);

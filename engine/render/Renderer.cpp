@@ -199,6 +199,7 @@ void Renderer::Clear() {
     sprites_.clear();
     texts_.clear();
     FreeDecoded();
+    kept_.clear();
 }
 
 void Renderer::Forget(const std::string& file) {
@@ -216,6 +217,7 @@ void Renderer::Forget(const std::string& file) {
         }
     }
     decoded_.erase(file);
+    kept_.erase(file);
     rescales_.erase(file);
 }
 
@@ -316,23 +318,22 @@ uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
 
 namespace {
 
-bool AllOpaque(const Pixels& p) {
-    for (int y = 0; y < p.height; ++y) {
-        const uint32_t* row = p.Row(y);
+// Over Pixels or IndexedPixels alike.
+template <class Image>
+bool AllOpaque(const Image& p) {
+    for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
+            if ((p.At(x, y) >> 24) != 0xFF) return false;
     return true;
 }
 
 // Whether every pixel of an opaque image has the first pixel's colour.
-bool OneColour(const Pixels& p, uint8_t rgb[3]) {
-    const uint32_t first = p.data[0];
-    for (int y = 0; y < p.height; ++y) {
-        const uint32_t* row = p.Row(y);
+template <class Image>
+bool OneColour(const Image& p, uint8_t rgb[3]) {
+    const uint32_t first = p.At(0, 0);
+    for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
-            if (row[x] != first) return false;
-    }
+            if (p.At(x, y) != first) return false;
     rgb[0] = static_cast<uint8_t>(first >> 16);
     rgb[1] = static_cast<uint8_t>(first >> 8);
     rgb[2] = static_cast<uint8_t>(first);
@@ -341,16 +342,16 @@ bool OneColour(const Pixels& p, uint8_t rgb[3]) {
 
 // The rows and columns that hold any ink, with one clear pixel around them (so that a
 // resampled edge blends as the whole image's would); the whole image when that saves little.
-Renderer::Ink InkOf(const Pixels& p) {
+template <class Image>
+Renderer::Ink InkOf(const Image& p) {
     const Renderer::Ink whole{0, 0, p.width, p.height};
     int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
     for (int y = 0; y < p.height; ++y) {
-        const uint32_t* row = p.Row(y);
         int first = 0;
-        while (first < p.width && (row[first] >> 24) == 0) ++first;
+        while (first < p.width && (p.At(first, y) >> 24) == 0) ++first;
         if (first == p.width) continue;
         int last = p.width - 1;
-        while ((row[last] >> 24) == 0) --last;
+        while ((p.At(last, y) >> 24) == 0) --last;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         y0 = std::min(y0, y);
@@ -363,6 +364,13 @@ Renderer::Ink InkOf(const Pixels& p) {
     // Trimming a few edge pixels is not worth a second rectangle per draw.
     if (static_cast<int64_t>(ink.w) * ink.h * 10 > static_cast<int64_t>(p.width) * p.height * 9) return whole;
     return ink;
+}
+
+template <class Image>
+void Analyse(const Image& p, Renderer::DecodedImage& image) {
+    image.opaque = AllOpaque(p);
+    if (image.opaque) image.solid = OneColour(p, image.rgb);
+    image.ink = image.opaque ? Renderer::Ink{0, 0, p.width, p.height} : InkOf(p);
 }
 
 // A surface over part of the pixels, sharing them; only while they live.
@@ -410,10 +418,14 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
 
 Renderer::DecodedImage Renderer::Decode(const std::string& file) {
     DecodedImage image;
-    if (!ReadPng(file, image.pixels, image.error)) return image;
-    image.opaque = AllOpaque(image.pixels);
-    if (image.opaque) image.solid = OneColour(image.pixels, image.rgb);
-    image.ink = image.opaque ? Ink{0, 0, image.pixels.width, image.pixels.height} : InkOf(image.pixels);
+    if (ReadPng(file, image.pixels, image.error)) Analyse(image.pixels, image);
+    return image;
+}
+
+Renderer::DecodedImage Renderer::DecodeToKeep(const std::string& file) {
+    DecodedImage image;
+    if (!ReadIndexedPng(file, image.indexed, image.error)) return image.error.empty() ? Decode(file) : std::move(image);
+    Analyse(image.indexed, image);
     return image;
 }
 
@@ -423,7 +435,7 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
         const DrawItem& it = items[i];
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || !Overlaps(it.dst, kCanvas)) continue;
         const std::string& file = it.sprite->file;
-        if (sprites_.count(file) || decoded_.count(file) || (parked_ && parked_->sprite.file == file) ||
+        if (sprites_.count(file) || decoded_.count(file) || kept_.count(file) || (parked_ && parked_->sprite.file == file) ||
             std::find(files.begin(), files.end(), file) != files.end())
             continue;
         files.push_back(file);
@@ -453,13 +465,13 @@ bool Renderer::DecodeOneParked(const std::vector<DrawItem>& items) {
     }
     for (const DrawItem& it : items) {
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || Overlaps(it.dst, kCanvas)) continue;
-        if (sprites_.count(it.sprite->file)) continue;
+        if (sprites_.count(it.sprite->file) || kept_.count(it.sprite->file)) continue;
         parked_ = std::make_unique<ParkedDecode>();
         parked_->sprite = *it.sprite;
         parked_->generation = generation_;
         ParkedDecode* job = parked_.get();
         job->worker = std::thread([job] {
-            job->image = Decode(job->sprite.file);
+            job->image = DecodeToKeep(job->sprite.file);
             job->done = true;
         });
         return true;
@@ -475,6 +487,12 @@ void Renderer::TakeParked() {
     std::unique_ptr<ParkedDecode> job = std::move(parked_);
     job->worker.join();
     if (job->generation != generation_ || sprites_.count(job->sprite.file)) return;
+    // A palette image waits as its indices, a quarter of its size, until it comes in;
+    // any other is made a texture now.
+    if (job->image.indexed.index) {
+        kept_[job->sprite.file] = std::move(job->image);
+        return;
+    }
     decoded_[job->sprite.file] = std::move(job->image);
     SpriteTexture(job->sprite);
 }
@@ -514,14 +532,21 @@ Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     if (it == sprites_.end()) {
         Texture t;
         DecodedImage image;
+        bool decodedNow = true;
         if (auto ready = decoded_.find(sprite.file); ready != decoded_.end()) {
             image = std::move(ready->second);
             decoded_.erase(ready);
+        } else if (auto kept = kept_.find(sprite.file); kept != kept_.end()) {
+            image = std::move(kept->second);
+            kept_.erase(kept);
+            image.pixels = image.indexed.Expand();  // a look-up a pixel, no decoding
+            image.indexed = {};
+            decodedNow = false;
         } else {
             image = Decode(sprite.file);
         }
         if (image.pixels.data) {
-            ++stats_.textureLoads;
+            if (decodedNow) ++stats_.textureLoads;
             t.opaque = image.opaque;  // fully opaque images are drawn without blending
             t.solid = image.solid;
             std::memcpy(t.rgb, image.rgb, sizeof t.rgb);

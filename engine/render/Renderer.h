@@ -51,6 +51,16 @@ public:
     struct Ink {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    // An image decoded, before its texture is made.
+    struct DecodedImage {
+        Pixels pixels;       // until its texture is made
+        IndexedPixels indexed;  // or a palette image, kept ahead in its own form
+        std::string error;   // why there are none
+        Ink ink;
+        bool opaque = false;
+        bool solid = false;  // opaque and all one colour, `rgb`
+        uint8_t rgb[3] = {0, 0, 0};
+    };
 
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
@@ -115,15 +125,9 @@ private:
         size_t characters = 0;           // of the whole text
         std::vector<TextLine> lines;
     };
-    struct DecodedImage {
-        Pixels pixels;       // until its texture is made
-        std::string error;   // why there are none
-        Ink ink;
-        bool opaque = false;
-        bool solid = false;  // opaque and all one colour, `rgb`
-        uint8_t rgb[3] = {0, 0, 0};
-    };
     static DecodedImage Decode(const std::string& file);
+    // For an image decoded ahead of its time: a palette image stays indexed.
+    static DecodedImage DecodeToKeep(const std::string& file);
     // Decodes in parallel the images this frame draws for the first time.
     void DecodeAhead(const std::vector<DrawItem>& items, size_t first);
     void FreeDecoded();
@@ -157,6 +161,7 @@ private:
     bool software_ = false;
     std::unordered_map<const TextLabel*, TextEntry> texts_;
     std::unordered_map<std::string, DecodedImage> decoded_;  // decoded ahead, textures not yet made
+    std::unordered_map<std::string, DecodedImage> kept_;     // parked images decoded ahead, not yet shown
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

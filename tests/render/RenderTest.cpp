@@ -4,6 +4,7 @@
 
 #include "engine/assets/ResourceLoader.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Geometry.h"
@@ -236,6 +237,19 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
         EXPECT_EQ(r->Stats().textureLoads, finished ? 0 : 1) << finished;
         EXPECT_EQ(r->ImageBytes(), 64u * 32u * 4u) << finished;
     }
+    // A parked palette image waits as its indices, holding no texture, until it comes in.
+    r->Clear();
+    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/palette");
+    parked.localPosition = {4000, 0, 0};
+    RenderOffscreen(app.scene());
+    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
+    r->FinishParked();
+    EXPECT_EQ(r->ImageBytes(), 0u);
+    parked.localPosition = {0, 0, 0};
+    SDL_Surface* shown = RenderOffscreen(app.scene());
+    EXPECT_EQ(r->Stats().textureLoads, 0);
+    EXPECT_TRUE(Near(At(shown, 960 - 32 + 2, 540), {255, 0, 0})) << "its colours as decoded";
+    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/gradient");
     // A parked image that changes on disk while decoding is decoded again when drawn.
     r->Clear();
     parked.localPosition = {4000, 0, 0};
@@ -282,6 +296,31 @@ TEST_F(RenderFrame, AMostlyClearImageHoldsOnlyItsInkAndDrawsItInPlace) {
     spot.size = {200, 100};
     RenderOffscreen(app.scene());
     EXPECT_EQ(r->ImageBytes(), 22u * 12u * 4u);
+}
+
+// A palette image kept as its indices comes out as the whole decode does; other images
+// are not kept that way, and a damaged file says why.
+TEST(PngFile, APaletteImageKeptIndexedExpandsToTheFullDecode) {
+    const std::string sprites = RenderFixture() + "/Sprites/";
+    IndexedPixels indexed;
+    Pixels whole;
+    std::string error;
+    ASSERT_TRUE(ReadIndexedPng(sprites + "palette.png", indexed, error)) << error;
+    ASSERT_TRUE(ReadPng(sprites + "palette.png", whole, error)) << error;
+    Pixels expanded = indexed.Expand();
+    ASSERT_EQ(expanded.width, whole.width);
+    ASSERT_EQ(expanded.height, whole.height);
+    EXPECT_EQ(std::memcmp(expanded.data.get(), whole.data.get(), size_t(whole.width) * whole.height * 4), 0);
+    // Red, half-clear green, blue, clear: as the palette and its transparency say.
+    EXPECT_EQ(whole.At(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(whole.At(16, 0) >> 24, 128u);
+    EXPECT_EQ(whole.At(48, 5) >> 24, 0u);
+
+    error.clear();
+    EXPECT_FALSE(ReadIndexedPng(sprites + "spot.png", indexed, error));
+    EXPECT_TRUE(error.empty()) << "no palette is not a fault";
+    EXPECT_FALSE(ReadIndexedPng(RenderFixture() + "/Scenes/Frame.json", indexed, error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(RenderFrame, BeyondTheBudgetTheLeastRecentlyDrawnImagesGoFirst) {
