@@ -14,6 +14,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -155,6 +156,8 @@ int RunPlay(const CommandLine& cl) {
     window.renderer = *renderer;
     std::string content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     if (auto missing = MissingContentFolder(content)) return Fail(*missing);
+    // The sound library loads beside the window's opening; audio.Open() waits for it.
+    engine::StartLoadingMixer();
     engine::QuietStderr::ShowLibraryMessages(cl.Has("verbose"));
     engine::ReturnLargeBlocksAtOnce();
 
