@@ -14,7 +14,6 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/app/SdlPlatform.h"
-#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -156,8 +155,6 @@ int RunPlay(const CommandLine& cl) {
     window.renderer = *renderer;
     std::string content = cl.Get("content", BOMNAL_DEFAULT_CONTENT);
     if (auto missing = MissingContentFolder(content)) return Fail(*missing);
-    // The sound library loads beside the window's opening; audio.Open() waits for it.
-    engine::StartLoadingMixer();
     engine::QuietStderr::ShowLibraryMessages(cl.Has("verbose"));
     engine::ReturnLargeBlocksAtOnce();
 
@@ -183,7 +180,7 @@ int RunPlay(const CommandLine& cl) {
             platform.SetWindowObserver(RememberWindow);
             ProbeText(platform);
             // Sound before the first scene, so every channel of it sounds; without a
-            // device the game goes on silently on the virtual backend.
+            // device or the sound library the game goes on silently on the virtual backend.
             if (audio.Open()) engine::SetCurrentAudio(&audio);
             // The logo scene opens the game once its layout exists; the game scene until then.
             std::string fallback = std::filesystem::exists(std::filesystem::path(options.contentFolder) / "Scenes" /

@@ -2,38 +2,11 @@
 
 #include <SDL.h>
 
-#include <mutex>
-#include <thread>
-
 #include "engine/base/Log.h"
 
 namespace engine {
 
 namespace {
-
-// The load in flight or done. The library stays loaded for the process's life: sound
-// may be playing until the very end, and unloading buys nothing then.
-struct MixerLoad {
-    std::mutex mutex;
-    std::thread worker;
-    bool started = false;
-    bool collected = false;
-    std::optional<MixerFunctions> functions;
-    std::string error;  // the worker's SDL error, logged by whoever collects the load
-
-    void Run() {
-        functions = LoadMixerLibrary(kMixerLibraryName, error);
-    }
-    // A load still running at exit is waited for, so no thread outlives the program.
-    ~MixerLoad() {
-        if (worker.joinable()) worker.join();
-    }
-};
-
-MixerLoad& Load() {
-    static MixerLoad load;
-    return load;
-}
 
 template <typename F>
 bool Find(void* library, const char* symbol, F& to, std::string& error) {
@@ -73,27 +46,15 @@ std::optional<MixerFunctions> LoadMixerLibrary(const char* name, std::string& er
     return f;
 }
 
-void StartLoadingMixer() {
-    MixerLoad& load = Load();
-    std::lock_guard lock(load.mutex);
-    if (load.started) return;
-    load.started = true;
-    load.worker = std::thread([&load] { load.Run(); });
-}
-
 const MixerFunctions* Mixer() {
-    MixerLoad& load = Load();
-    std::lock_guard lock(load.mutex);
-    if (!load.started) {
-        load.started = true;
-        load.Run();
-    }
-    if (load.worker.joinable()) load.worker.join();
-    if (!load.collected) {
-        load.collected = true;
-        if (!load.functions) Log("sound library could not be loaded: " + load.error + "; the game goes on silently");
-    }
-    return load.functions ? &*load.functions : nullptr;
+    // Kept loaded for the process's life: sound may play until the very end.
+    static const std::optional<MixerFunctions> functions = [] {
+        std::string error;
+        auto loaded = LoadMixerLibrary(kMixerLibraryName, error);
+        if (!loaded) Log("sound library could not be loaded: " + error + "; the game goes on silently");
+        return loaded;
+    }();
+    return functions ? &*functions : nullptr;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The sound mixer library, loaded at run time rather than linked: it pulls in a dozen
 // libraries of its own (synthesisers, sound servers) that would otherwise be mapped and
-// initialised before the first frame, and headless runs never play a sound.
+// initialised before the window can open, and headless runs never play a sound.
 #include <SDL_mixer.h>
 
 #include <optional>
@@ -37,13 +37,11 @@ struct MixerFunctions {
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
 };
 
-// Starts loading the mixer on a short-lived thread and returns at once; later calls do
-// nothing. For the window to open while the library loads.
-void StartLoadingMixer();
-
-// The mixer's functions: waits for the load started above, or loads now when none was.
-// Null when the library or one of its functions is missing, logged once; the game then
-// goes on silently.
+// The mixer's functions, loaded at the first call: SdlAudio::Open, once the window is up.
+// Not earlier on a thread beside the window's opening: the display library takes the
+// dynamic loader's lock at once, so the window would only wait for the load. Null when
+// the library or one of its functions is missing, logged once; the game then goes on
+// silently.
 const MixerFunctions* Mixer();
 
 // Loads the named library on this thread. Nothing when it or a function is missing; the
