@@ -303,6 +303,7 @@ void SdlPlatform::Present(Scene* scene) {
     if (!dirty_ && digest == lastDigest_ && !screenshotRequested_) {
         ++skipped_;
         ++idleFrames_;
+        if (getenv("TRIMLOG") && skipped_ % 30 == 1) fprintf(stderr, "QUIET %d parked-pending=%d flag=%d\n", (int)skipped_, 0, (int)decodedSinceTrim_);
         if (renderer_->DecodeOneParked(items)) {
             decodedSinceTrim_ = true;
             return;
@@ -318,7 +319,8 @@ void SdlPlatform::Present(Scene* scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     renderer_->Draw(items, FitCanvas(w, h), w, h);
-    if (renderer_->Stats().textureLoads > 0) decodedSinceTrim_ = true;
+    // Decoding and rendering text both free large buffers.
+    if (renderer_->Stats().textureLoads > 0 || renderer_->Stats().textRenders > 0) decodedSinceTrim_ = true;
     SDL_RenderPresent(sdl_);
     if (observer_) observer_(items);
     renderer_->Sweep(600);

@@ -1,14 +1,18 @@
 #include "engine/base/Memory.h"
 
+#include <cstdlib>  // defines __GLIBC__ on glibc, which the test below needs
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace engine {
 
-void ReleaseFreedMemory() {
+bool ReleaseFreedMemory() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    return malloc_trim(0) == 1;
+#else
+    return false;
 #endif
 }
 

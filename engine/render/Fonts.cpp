@@ -3,8 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,26 +55,11 @@ std::set<std::string>& Told() {  // files already reported: one message each
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
-// Whole font files in memory, shared by every size: FreeType then reads glyphs and
-// kerning without a file seek per lookup.
-std::map<std::string, std::string>& Files() {
-    static std::map<std::string, std::string> files;
-    return files;
-}
-
-TTF_Font* OpenFromMemory(const std::string& file, int size) {
-    std::string& data = Files()[file];
-    if (data.empty()) {
-        // One read of the whole file: a byte at a time, the fonts took tens of milliseconds.
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        if (in) {
-            data.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-            in.seekg(0);
-            in.read(data.data(), static_cast<std::streamsize>(data.size()));
-            data.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-        }
-    }
-    SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+// Each face reads its file as FreeType asks for tables and outlines, so only what is
+// drawn is ever held in memory; a file cut short or replaced while playing makes
+// glyphs fail, never the game.
+TTF_Font* OpenFromFile(const std::string& file, int size) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
@@ -115,7 +98,7 @@ bool Draws(TTF_Font* font) {
 TTF_Font* OpenFirst(std::initializer_list<const char*> names, int size) {
     for (const char* name : names) {
         std::string file = ResourceLoader::Root() + "/" + name;
-        TTF_Font* font = OpenFromMemory(file, size);
+        TTF_Font* font = OpenFromFile(file, size);
         if (font && Draws(font)) return font;
         if (font) TTF_CloseFont(font);
         if (Told().insert(file).second)
@@ -277,7 +260,6 @@ void Fonts::InstallMeasurer() {
 
 void Fonts::CloseAll() {
     Open().clear();
-    Files().clear();
     Told().clear();
     if (TTF_WasInit()) TTF_Quit();
 }

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -186,6 +186,8 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
 Renderer::~Renderer() { Clear(); }
 
 void Renderer::Clear() {
+    ++generation_;
+    FinishParked();
     for (auto& [k, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : scaled_)
@@ -197,9 +199,11 @@ void Renderer::Clear() {
     sprites_.clear();
     texts_.clear();
     FreeDecoded();
+    kept_.clear();
 }
 
 void Renderer::Forget(const std::string& file) {
+    if (parked_ && parked_->sprite.file == file) ++generation_;
     if (auto it = sprites_.find(file); it != sprites_.end()) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         sprites_.erase(it);
@@ -212,18 +216,12 @@ void Renderer::Forget(const std::string& file) {
             ++it;
         }
     }
-    if (auto it = decoded_.find(file); it != decoded_.end()) {
-        if (it->second.surface) SDL_FreeSurface(it->second.surface);
-        decoded_.erase(it);
-    }
+    decoded_.erase(file);
+    kept_.erase(file);
     rescales_.erase(file);
 }
 
-void Renderer::FreeDecoded() {
-    for (auto& [file, image] : decoded_)
-        if (image.surface) SDL_FreeSurface(image.surface);
-    decoded_.clear();
-}
+void Renderer::FreeDecoded() { decoded_.clear(); }
 
 void Renderer::Sweep(int maxIdleFrames) {
     auto idle = [&](uint64_t last) { return frame_ > last + static_cast<uint64_t>(maxIdleFrames); };
@@ -320,69 +318,89 @@ uint64_t Renderer::Digest(const std::vector<DrawItem>& items) {
 
 namespace {
 
-SDL_Surface* LoadArgb(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return s;
+// Over Pixels or IndexedPixels alike.
+template <class Image>
+bool AllOpaque(const Image& p) {
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if ((p.At(x, y) >> 24) != 0xFF) return false;
+    return true;
 }
 
-bool AllOpaque(SDL_Surface* s) {
-    const Uint32 amask = s->format->Amask;
-    if (amask == 0) return true;
-    bool opaque = true;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & amask) != amask) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(s);
-    return opaque;
+// Whether every pixel of an opaque image has the first pixel's colour.
+template <class Image>
+bool OneColour(const Image& p, uint8_t rgb[3]) {
+    const uint32_t first = p.At(0, 0);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (p.At(x, y) != first) return false;
+    rgb[0] = static_cast<uint8_t>(first >> 16);
+    rgb[1] = static_cast<uint8_t>(first >> 8);
+    rgb[2] = static_cast<uint8_t>(first);
+    return true;
 }
 
-// Whether every pixel of an opaque true-colour image has the first pixel's colour.
-bool OneColour(SDL_Surface* s, uint8_t rgb[3]) {
-    const int bpp = s->format->BytesPerPixel;
-    if (bpp != 3 && bpp != 4) return false;
-    SDL_LockSurface(s);
-    const auto* base = static_cast<const Uint8*>(s->pixels);
-    bool same = true;
-    for (int y = 0; y < s->h && same; ++y) {
-        const Uint8* row = base + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-        for (int x = 0; x < s->w && same; ++x) same = std::memcmp(row + static_cast<size_t>(x) * bpp, base, static_cast<size_t>(bpp)) == 0;
+// The rows and columns that hold any ink, with one clear pixel around them (so that a
+// resampled edge blends as the whole image's would); the whole image when that saves little.
+template <class Image>
+Renderer::Ink InkOf(const Image& p) {
+    const Renderer::Ink whole{0, 0, p.width, p.height};
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+        int first = 0;
+        while (first < p.width && (p.At(first, y) >> 24) == 0) ++first;
+        if (first == p.width) continue;
+        int last = p.width - 1;
+        while ((p.At(last, y) >> 24) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
     }
-    if (same && s->w > 0 && s->h > 0) {
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, base, static_cast<size_t>(bpp));
-        if (bpp == 3 && SDL_BYTEORDER == SDL_BIG_ENDIAN) pixel >>= 8;
-        SDL_GetRGB(pixel, s->format, &rgb[0], &rgb[1], &rgb[2]);
-    }
-    SDL_UnlockSurface(s);
-    return same && s->w > 0 && s->h > 0;
+    if (x1 < 0) return whole;  // all clear: drawn as it is
+    Renderer::Ink ink{std::max(0, x0 - 1), std::max(0, y0 - 1), 0, 0};
+    ink.w = std::min(p.width, x1 + 2) - ink.x;
+    ink.h = std::min(p.height, y1 + 2) - ink.y;
+    // Trimming a few edge pixels is not worth a second rectangle per draw.
+    if (static_cast<int64_t>(ink.w) * ink.h * 10 > static_cast<int64_t>(p.width) * p.height * 9) return whole;
+    return ink;
+}
+
+template <class Image>
+void Analyse(const Image& p, Renderer::DecodedImage& image) {
+    image.opaque = AllOpaque(p);
+    if (image.opaque) image.solid = OneColour(p, image.rgb);
+    image.ink = image.opaque ? Renderer::Ink{0, 0, p.width, p.height} : InkOf(p);
+}
+
+// A surface over part of the pixels, sharing them; only while they live.
+SDL_Surface* ViewOf(const Pixels& p, const Renderer::Ink& ink) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(p.Row(ink.y) + ink.x, ink.w, ink.h, 32, p.width * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+SDL_Surface* ViewOf(const Pixels& p) { return ViewOf(p, {0, 0, p.width, p.height}); }
+
+// A part of a surface, sharing its pixels; null for the whole of it.
+SDL_Surface* PartOf(SDL_Surface* s, const Renderer::Ink& ink) {
+    if (ink.x == 0 && ink.y == 0 && ink.w == s->w && ink.h == s->h) return nullptr;
+    auto* pixels = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(ink.y) * s->pitch +
+                   static_cast<size_t>(ink.x) * s->format->BytesPerPixel;
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, ink.w, ink.h, s->format->BitsPerPixel, s->pitch, s->format->format);
+}
+
+// The ink of an image resampled to another size, widened by a pixel for the resampling's spread.
+Renderer::Ink ScaledInk(const Renderer::Ink& ink, int fromW, int fromH, int toW, int toH) {
+    double sx = static_cast<double>(toW) / fromW, sy = static_cast<double>(toH) / fromH;
+    int x0 = std::max(0, static_cast<int>(std::floor(ink.x * sx)) - 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(ink.y * sy)) - 1);
+    int x1 = std::min(toW, static_cast<int>(std::ceil((ink.x + ink.w) * sx)) + 1);
+    int y1 = std::min(toH, static_cast<int>(std::ceil((ink.y + ink.h) * sy)) + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-// The decoder's pixels as they come when they can be converted in one pass (true colour,
-// no colour key); otherwise converted to ARGB first.
-SDL_Surface* LoadForTexture(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    const SDL_PixelFormat* f = loaded->format;
-    bool direct = !SDL_ISPIXELFORMAT_INDEXED(f->format) && !SDL_HasColorKey(loaded) &&
-                  (f->BytesPerPixel == 3 || (f->BytesPerPixel == 4));
-    if (direct) return loaded;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return s;
 }
 
 }  // namespace
@@ -400,9 +418,14 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface* argb, bool opaque) {
 
 Renderer::DecodedImage Renderer::Decode(const std::string& file) {
     DecodedImage image;
-    image.surface = LoadForTexture(file);
-    if (image.surface) image.opaque = AllOpaque(image.surface);
-    if (image.opaque) image.solid = OneColour(image.surface, image.rgb);
+    if (ReadPng(file, image.pixels, image.error)) Analyse(image.pixels, image);
+    return image;
+}
+
+Renderer::DecodedImage Renderer::DecodeToKeep(const std::string& file) {
+    DecodedImage image;
+    if (!ReadIndexedPng(file, image.indexed, image.error)) return image.error.empty() ? Decode(file) : std::move(image);
+    Analyse(image.indexed, image);
     return image;
 }
 
@@ -412,14 +435,14 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
         const DrawItem& it = items[i];
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || !Overlaps(it.dst, kCanvas)) continue;
         const std::string& file = it.sprite->file;
-        if (sprites_.count(file) || decoded_.count(file) || std::find(files.begin(), files.end(), file) != files.end())
+        if (sprites_.count(file) || decoded_.count(file) || kept_.count(file) || (parked_ && parked_->sprite.file == file) ||
+            std::find(files.begin(), files.end(), file) != files.end())
             continue;
         files.push_back(file);
     }
     if (files.size() < 2) return;
     // Several new images in one frame (the first frame, a new scene): decoded side by side
     // on short-lived workers. They only decode; textures are made here, on this thread.
-    IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up is not safe to race
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t workers = std::min<size_t>({files.size() - 1, std::max(1u, cores - 1), 3});
     std::vector<DecodedImage> images(files.size());
@@ -431,17 +454,47 @@ void Renderer::DecodeAhead(const std::vector<DrawItem>& items, size_t first) {
     for (size_t w = 0; w < workers; ++w) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
-    for (size_t i = 0; i < files.size(); ++i) decoded_[files[i]] = images[i];
+    for (size_t i = 0; i < files.size(); ++i) decoded_[files[i]] = std::move(images[i]);
 }
 
 bool Renderer::DecodeOneParked(const std::vector<DrawItem>& items) {
+    if (parked_) {
+        if (!parked_->done) return true;
+        TakeParked();
+        return true;
+    }
     for (const DrawItem& it : items) {
         if (it.kind != DrawItem::Kind::Sprite || !it.sprite || Overlaps(it.dst, kCanvas)) continue;
-        if (sprites_.count(it.sprite->file)) continue;
-        SpriteTexture(*it.sprite);
+        if (sprites_.count(it.sprite->file) || kept_.count(it.sprite->file)) continue;
+        parked_ = std::make_unique<ParkedDecode>();
+        parked_->sprite = *it.sprite;
+        parked_->generation = generation_;
+        ParkedDecode* job = parked_.get();
+        job->worker = std::thread([job] {
+            job->image = DecodeToKeep(job->sprite.file);
+            job->done = true;
+        });
         return true;
     }
     return false;
+}
+
+void Renderer::FinishParked() {
+    if (parked_) TakeParked();
+}
+
+void Renderer::TakeParked() {
+    std::unique_ptr<ParkedDecode> job = std::move(parked_);
+    job->worker.join();
+    if (job->generation != generation_ || sprites_.count(job->sprite.file)) return;
+    // A palette image waits as its indices, a quarter of its size, until it comes in;
+    // any other is made a texture now.
+    if (job->image.indexed.index) {
+        kept_[job->sprite.file] = std::move(job->image);
+        return;
+    }
+    decoded_[job->sprite.file] = std::move(job->image);
+    SpriteTexture(job->sprite);
 }
 
 SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
@@ -471,26 +524,43 @@ SDL_Texture* Renderer::ImageTexture(SDL_Surface* decoded, bool opaque) {
 
 Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
     auto it = sprites_.find(sprite.file);
+    // Sliding in while still decoding on the worker: the rest of that decode is awaited.
+    if (it == sprites_.end() && parked_ && parked_->sprite.file == sprite.file) {
+        TakeParked();
+        it = sprites_.find(sprite.file);
+    }
     if (it == sprites_.end()) {
         Texture t;
         DecodedImage image;
+        bool decodedNow = true;
         if (auto ready = decoded_.find(sprite.file); ready != decoded_.end()) {
-            image = ready->second;
+            image = std::move(ready->second);
             decoded_.erase(ready);
+        } else if (auto kept = kept_.find(sprite.file); kept != kept_.end()) {
+            image = std::move(kept->second);
+            kept_.erase(kept);
+            image.pixels = image.indexed.Expand();  // a look-up a pixel, no decoding
+            image.indexed = {};
+            decodedNow = false;
         } else {
             image = Decode(sprite.file);
         }
-        if (SDL_Surface* s = image.surface) {
-            ++stats_.textureLoads;
+        if (image.pixels.data) {
+            if (decodedNow) ++stats_.textureLoads;
             t.opaque = image.opaque;  // fully opaque images are drawn without blending
             t.solid = image.solid;
             std::memcpy(t.rgb, image.rgb, sizeof t.rgb);
-            if (!t.solid) t.texture = ImageTexture(s, t.opaque);
-            t.width = s->w;
-            t.height = s->h;
-            SDL_FreeSurface(s);
+            t.width = image.pixels.width;
+            t.height = image.pixels.height;
+            t.ink = image.ink;
+            if (!t.solid) {
+                SDL_Surface* view = ViewOf(image.pixels, t.ink);
+                t.texture = view ? ImageTexture(view, t.opaque) : nullptr;
+                if (view) SDL_FreeSurface(view);
+                if (!t.texture) image.error = SDL_GetError();
+            }
         }
-        if (!t.texture && !t.solid) Log("image could not be drawn: " + sprite.path + " (" + SDL_GetError() + ")");
+        if (!t.texture && !t.solid) Log("image could not be drawn: " + sprite.path + " (" + image.error + ")");
         it = sprites_.emplace(sprite.file, t).first;
     }
     it->second.lastUsed = frame_;
@@ -505,14 +575,20 @@ Renderer::Texture* Renderer::ScaledTexture(const SpriteData& sprite, Texture& or
         // A sprite whose drawn size keeps changing (a zoom) is scaled while drawing instead.
         if (++rescales_[sprite.file] > 4 || width * height > 4 * 1920 * 1080) return &original;
         Texture t;
-        if (SDL_Surface* s = LoadArgb(sprite.file)) {
+        Pixels pixels;
+        std::string error;
+        SDL_Surface* s = ReadPng(sprite.file, pixels, error) ? ViewOf(pixels) : nullptr;
+        if (s) {
             ++stats_.textureLoads;
             if (SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
                 if (SDL_SoftStretchLinear(s, nullptr, d, nullptr) == 0) {
                     t.opaque = original.opaque;
-                    t.texture = MakeTexture(d, t.opaque);
                     t.width = width;
                     t.height = height;
+                    t.ink = ScaledInk(original.ink, original.width, original.height, width, height);
+                    SDL_Surface* part = PartOf(d, t.ink);
+                    t.texture = MakeTexture(part ? part : d, t.opaque);
+                    if (part) SDL_FreeSurface(part);
                 }
                 SDL_FreeSurface(d);
             }
@@ -629,6 +705,7 @@ Renderer::TextEntry* Renderer::LabelTexture(const TextLabel& label, const Rect& 
     e.tex.texture = SDL_CreateTextureFromSurface(sdl_, surface);
     e.tex.width = f.w;
     e.tex.height = f.h;
+    e.tex.ink = {0, 0, f.w, f.h};
     SDL_FreeSurface(surface);
     if (!e.tex.texture) return nullptr;
     SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
@@ -759,7 +836,18 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
                 SDL_SetTextureBlendMode(t->texture, opaque || (t->opaque && it.color.a >= 1) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(t->texture, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
                 SDL_SetTextureAlphaMod(t->texture, Byte(it.color.a));
-                SDL_RenderCopy(sdl_, t->texture, nullptr, &r);
+                if (t->width == r.w && t->height == r.h) {
+                    SDL_Rect part{r.x + t->ink.x, r.y + t->ink.y, t->ink.w, t->ink.h};
+                    SDL_RenderCopy(sdl_, t->texture, nullptr, &part);
+                } else {
+                    // Scaled while drawing: the inked part lands where it lies in the whole image.
+                    float sx = static_cast<float>(r.w) / static_cast<float>(t->width);
+                    float sy = static_cast<float>(r.h) / static_cast<float>(t->height);
+                    SDL_FRect part{static_cast<float>(r.x) + static_cast<float>(t->ink.x) * sx,
+                                   static_cast<float>(r.y) + static_cast<float>(t->ink.y) * sy,
+                                   static_cast<float>(t->ink.w) * sx, static_cast<float>(t->ink.h) * sy};
+                    SDL_RenderCopyF(sdl_, t->texture, nullptr, &part);
+                }
                 break;
             }
             case DrawItem::Kind::Text:

@@ -6,15 +6,18 @@
 //
 // A slider's child named "Fill" is shown up to the slider's value and its child named
 // "Handle" sits at the value, so slider art follows the value without code.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Widgets.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PngFile.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +46,22 @@ struct RenderStats {
 
 class Renderer {
 public:
+    // The part of an image that holds ink, with a pixel of clear margin; the texture holds
+    // only that part (a face over a whole-figure canvas is mostly clear).
+    struct Ink {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // An image decoded, before its texture is made.
+    struct DecodedImage {
+        Pixels pixels;       // until its texture is made
+        IndexedPixels indexed;  // or a palette image, kept ahead in its own form
+        std::string error;   // why there are none
+        Ink ink;
+        bool opaque = false;
+        bool solid = false;  // opaque and all one colour, `rgb`
+        uint8_t rgb[3] = {0, 0, 0};
+    };
+
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -61,10 +80,13 @@ public:
     }
 
     const RenderStats& Stats() const { return stats_; }
-    // Decodes one image the scene holds outside the canvas (a parked wipe panel), for a
-    // frame with nothing to draw, so that it does not decode in the frame it slides in.
-    // False when there is none left to decode.
+    // For a frame with nothing to draw: decodes ahead, one at a time on a worker, the
+    // images the scene holds outside the canvas (a parked wipe panel), so that none decodes
+    // in the frame it slides in, and none holds up the frames meanwhile. Makes the texture
+    // of one that is ready. False when there is nothing left to decode.
     bool DecodeOneParked(const std::vector<DrawItem>& items);
+    // Waits for the parked image being decoded, if any, and makes its texture.
+    void FinishParked();
     // Frees textures and rendered text not drawn for a while, and the least recently
     // drawn images beyond the image budget, so a long day of pictures stays bounded.
     void Sweep(int maxIdleFrames);
@@ -79,14 +101,15 @@ public:
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // the whole image
+        Ink ink;                    // what the texture holds, inside the whole image
         bool opaque = false;
         // An opaque image of one colour (a wipe's black panel) is drawn as a filled
         // rectangle and holds no pixels at all.
         bool solid = false;
         uint8_t rgb[3] = {0, 0, 0};
         uint64_t lastUsed = 0;
-        size_t Bytes() const { return texture ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0; }
+        size_t Bytes() const { return texture ? static_cast<size_t>(ink.w) * static_cast<size_t>(ink.h) * 4 : 0; }
     };
     // A label's text rendered whole (its typing target while typing); a typing label
     // shows the part of it that has been reached.
@@ -102,13 +125,9 @@ private:
         size_t characters = 0;           // of the whole text
         std::vector<TextLine> lines;
     };
-    struct DecodedImage {
-        SDL_Surface* surface = nullptr;  // owned until its texture is made
-        bool opaque = false;
-        bool solid = false;  // opaque and all one colour, `rgb`
-        uint8_t rgb[3] = {0, 0, 0};
-    };
     static DecodedImage Decode(const std::string& file);
+    // For an image decoded ahead of its time: a palette image stays indexed.
+    static DecodedImage DecodeToKeep(const std::string& file);
     // Decodes in parallel the images this frame draws for the first time.
     void DecodeAhead(const std::vector<DrawItem>& items, size_t first);
     void FreeDecoded();
@@ -123,13 +142,26 @@ private:
     void DrawText(const DrawItem& item, const Letterbox& box);
     bool IsOpaqueCover(const DrawItem& item);
 
+    // A parked image decoding on a worker; the game thread alone makes its texture.
+    struct ParkedDecode {
+        SpriteData sprite;
+        uint64_t generation = 0;
+        DecodedImage image;
+        std::atomic<bool> done{false};
+        std::thread worker;
+    };
+    void TakeParked();
+
     SDL_Renderer* sdl_;
+    std::unique_ptr<ParkedDecode> parked_;
+    uint64_t generation_ = 0;  // counts Clear and Forget: a decode begun before either is dropped
     std::unordered_map<std::string, Texture> sprites_;
     std::unordered_map<std::string, Texture> scaled_;  // file + drawn size
     std::unordered_map<std::string, int> rescales_;     // per file, reset by Sweep
     bool software_ = false;
     std::unordered_map<const TextLabel*, TextEntry> texts_;
     std::unordered_map<std::string, DecodedImage> decoded_;  // decoded ahead, textures not yet made
+    std::unordered_map<std::string, DecodedImage> kept_;     // parked images decoded ahead, not yet shown
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

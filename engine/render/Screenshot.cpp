@@ -1,11 +1,14 @@
 #include "engine/render/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -68,8 +71,14 @@ bool SaveScreenshot(Scene& scene, const std::string& pngPath) {
     if (!surface) return false;
     // Written beside the target and renamed, so a reader never sees half a file.
     std::string temporary = pngPath + ".part";
-    if (IMG_SavePNG(surface, temporary.c_str()) != 0 || std::rename(temporary.c_str(), pngPath.c_str()) != 0) {
-        Log("screenshot not written: " + pngPath + " (" + SDL_GetError() + ")");
+    std::string error;
+    bool written = WritePng(temporary, surface->pixels, surface->w, surface->h, surface->pitch, surface->format->format, error);
+    if (written && std::rename(temporary.c_str(), pngPath.c_str()) != 0) {
+        written = false;
+        error = std::strerror(errno);
+    }
+    if (!written) {
+        Log("screenshot not written: " + pngPath + " (" + error + ")");
         std::remove(temporary.c_str());
         return false;
     }

@@ -1,15 +1,16 @@
 // Drawing the scene tree offscreen, text layout, the text cache and the letterbox.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/ResourceLoader.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextLayout.h"
@@ -219,16 +220,107 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
         RenderOffscreen(app.scene());
         EXPECT_EQ(r->Stats().textureLoads, c.loads) << c.x;
     }
-    // A quiet frame decodes a parked image ahead, so the frame it slides in decodes nothing.
+    // Quiet frames decode a parked image ahead on a worker, so the frame it slides in decodes
+    // nothing; and one that slides in while still decoding is awaited, not decoded twice.
+    for (bool finished : {true, false}) {
+        r->Clear();
+        parked.localPosition = {4000, 0, 0};
+        RenderOffscreen(app.scene());
+        auto items = Renderer::Collect(app.scene());
+        EXPECT_TRUE(r->DecodeOneParked(items));
+        if (finished) {
+            r->FinishParked();
+            EXPECT_FALSE(r->DecodeOneParked(items)) << "nothing else is parked";
+        }
+        parked.localPosition = {0, 0, 0};
+        RenderOffscreen(app.scene());
+        EXPECT_EQ(r->Stats().textureLoads, finished ? 0 : 1) << finished;
+        EXPECT_EQ(r->ImageBytes(), 64u * 32u * 4u) << finished;
+    }
+    // A parked palette image waits as its indices, holding no texture, until it comes in.
+    r->Clear();
+    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/palette");
+    parked.localPosition = {4000, 0, 0};
+    RenderOffscreen(app.scene());
+    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
+    r->FinishParked();
+    EXPECT_EQ(r->ImageBytes(), 0u);
+    parked.localPosition = {0, 0, 0};
+    SDL_Surface* shown = RenderOffscreen(app.scene());
+    EXPECT_EQ(r->Stats().textureLoads, 0);
+    EXPECT_TRUE(Near(At(shown, 960 - 32 + 2, 540), {255, 0, 0})) << "its colours as decoded";
+    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/gradient");
+    // A parked image that changes on disk while decoding is decoded again when drawn.
     r->Clear();
     parked.localPosition = {4000, 0, 0};
     RenderOffscreen(app.scene());
-    auto items = Renderer::Collect(app.scene());
-    EXPECT_TRUE(r->DecodeOneParked(items));
-    EXPECT_FALSE(r->DecodeOneParked(items)) << "nothing else is parked";
+    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
+    r->Forget(parked.GetComponent<Image>()->sprite->file);
+    r->FinishParked();
     parked.localPosition = {0, 0, 0};
     RenderOffscreen(app.scene());
-    EXPECT_EQ(r->Stats().textureLoads, 0);
+    EXPECT_EQ(r->Stats().textureLoads, 1);
+}
+
+// A mostly clear image keeps only its inked part as a texture, and draws it where it
+// lies in the whole image at its own size, resampled, and scaled while drawing.
+TEST_F(RenderFrame, AMostlyClearImageHoldsOnlyItsInkAndDrawsItInPlace) {
+    Renderer* r = OffscreenRenderer();
+    ASSERT_TRUE(r);
+    r->Clear();
+    Obj("Half").SetActive(false);
+    // 200 x 100, clear but for a red block at 150..169 x 60..69.
+    SceneObject& spot = *app.scene().Root().AddChild("Spot");
+    spot.AddComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/spot");
+    struct Case {
+        float w, h;
+    };
+    // The own size; twice the size (a resampled copy); then sizes that keep changing, which
+    // are scaled while drawing.
+    for (Case c : {Case{200, 100}, {400, 200}, {300, 150}, {250, 125}, {220, 110}, {360, 180}, {500, 250}}) {
+        spot.size = {c.w, c.h};
+        SDL_Surface* s = RenderOffscreen(app.scene());
+        ASSERT_TRUE(s);
+        const float sx = c.w / 200, sy = c.h / 100;
+        const float left = 960 - c.w / 2, top = 540 - c.h / 2;
+        Box red = InkBox(s, {left, top, c.w, c.h}, Reddish);
+        ASSERT_FALSE(red.Empty()) << c.w;
+        EXPECT_NEAR(red.x0, left + 150 * sx, 1.5) << c.w;
+        EXPECT_NEAR(red.x1, left + 170 * sx - 1, 1.5) << c.w;
+        EXPECT_NEAR(red.y0, top + 60 * sy, 1.5) << c.w;
+        EXPECT_NEAR(red.y1, top + 70 * sy - 1, 1.5) << c.w;
+        EXPECT_TRUE(Near(At(s, static_cast<int>(left + 20), static_cast<int>(top + 20)), At(s, 5, 5))) << c.w;
+    }
+    // The red block and a pixel round it: 22 x 12, not 200 x 100 (plus the resampled copies).
+    r->Clear();
+    spot.size = {200, 100};
+    RenderOffscreen(app.scene());
+    EXPECT_EQ(r->ImageBytes(), 22u * 12u * 4u);
+}
+
+// A palette image kept as its indices comes out as the whole decode does; other images
+// are not kept that way, and a damaged file says why.
+TEST(PngFile, APaletteImageKeptIndexedExpandsToTheFullDecode) {
+    const std::string sprites = RenderFixture() + "/Sprites/";
+    IndexedPixels indexed;
+    Pixels whole;
+    std::string error;
+    ASSERT_TRUE(ReadIndexedPng(sprites + "palette.png", indexed, error)) << error;
+    ASSERT_TRUE(ReadPng(sprites + "palette.png", whole, error)) << error;
+    Pixels expanded = indexed.Expand();
+    ASSERT_EQ(expanded.width, whole.width);
+    ASSERT_EQ(expanded.height, whole.height);
+    EXPECT_EQ(std::memcmp(expanded.data.get(), whole.data.get(), size_t(whole.width) * whole.height * 4), 0);
+    // Red, half-clear green, blue, clear: as the palette and its transparency say.
+    EXPECT_EQ(whole.At(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(whole.At(16, 0) >> 24, 128u);
+    EXPECT_EQ(whole.At(48, 5) >> 24, 0u);
+
+    error.clear();
+    EXPECT_FALSE(ReadIndexedPng(sprites + "spot.png", indexed, error));
+    EXPECT_TRUE(error.empty()) << "no palette is not a fault";
+    EXPECT_FALSE(ReadIndexedPng(RenderFixture() + "/Scenes/Frame.json", indexed, error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(RenderFrame, BeyondTheBudgetTheLeastRecentlyDrawnImagesGoFirst) {
@@ -281,14 +373,15 @@ TEST_F(RenderFrame, ScreenshotsAreWrittenRepeatedly) {
         std::string file = folder + "/shot" + std::to_string(i) + ".png";
         Obj("Half").GetComponent<Group>()->alpha = i == 0 ? 0.5f : 1.0f;
         ASSERT_TRUE(SaveScreenshot(app.scene(), file));
-        SDL_Surface* png = IMG_Load(file.c_str());
-        ASSERT_TRUE(png) << IMG_GetError();
-        EXPECT_EQ(png->w, 1920);
-        EXPECT_EQ(png->h, 1080);
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB888, 0);
-        EXPECT_TRUE(Near(At(rgb, 360, 290), i == 0 ? Pixel{147, 157, 100} : Pixel{255, 255, 0}, 4));
-        SDL_FreeSurface(rgb);
-        SDL_FreeSurface(png);
+        Pixels png;
+        std::string error;
+        ASSERT_TRUE(ReadPng(file, png, error)) << error;
+        EXPECT_EQ(png.width, 1920);
+        EXPECT_EQ(png.height, 1080);
+        uint32_t p = png.Row(290)[360];
+        EXPECT_EQ(p >> 24, 0xFFu) << "screenshots are opaque";
+        Pixel expected = i == 0 ? Pixel{147, 157, 100} : Pixel{255, 255, 0};
+        EXPECT_TRUE(Near({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}, expected, 4));
     }
     LogCapture log;
     EXPECT_FALSE(SaveScreenshot(app.scene(), folder + "/missing/folder/shot.png"));
@@ -414,7 +507,7 @@ TEST_F(RenderFrame, SliderFillAndHandleFollowTheValue) {
 namespace {
 
 // The label's pixels in a frame, for comparing frames of a typed text.
-std::vector<Uint32> Pixels(SDL_Surface* s, Rect r) {
+std::vector<Uint32> PixelsIn(SDL_Surface* s, Rect r) {
     std::vector<Uint32> out;
     SDL_LockSurface(s);
     for (int y = int(r.y); y < int(r.y + r.h); ++y)
@@ -438,7 +531,7 @@ TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
     Rect around{box.x - 8, box.y - 8, box.w + 16, box.h + 16};
 
     label->SetText(game::TypedText(steps));
-    std::vector<Uint32> final = Pixels(RenderOffscreen(app.scene()), around);
+    std::vector<Uint32> final = PixelsIn(RenderOffscreen(app.scene()), around);
     const Uint32 background = final.front();
     TextBlock block = LayOutLabel(*label, box.w, box.h);
     ASSERT_EQ(block.lines.size(), 3u);
@@ -450,7 +543,7 @@ TEST_F(RenderFrame, TypedTextNeverMovesAndNeverShowsATag) {
     for (auto& step : steps) {
         text += step.text;
         label->SetText(text);
-        std::vector<Uint32> frame = Pixels(RenderOffscreen(app.scene()), around);
+        std::vector<Uint32> frame = PixelsIn(RenderOffscreen(app.scene()), around);
         // Every pixel shown is already the final one: no letter elsewhere, no tag drawn.
         size_t moved = 0;
         for (size_t i = 0; i < frame.size(); ++i)
@@ -537,7 +630,7 @@ TEST(CinematicText, ALongSentenceStaysClearOfTheStatusBarAndTheDatePlate) {
         SDL_Surface* s = RenderOffscreen(app.scene());
         std::vector<Uint32> out;
         for (const char* bar : {"Canvas/StatusBar", "Canvas/DateBox"}) {
-            std::vector<Uint32> part = Pixels(s, CanvasRect(*app.scene().FindPath(bar)));
+            std::vector<Uint32> part = PixelsIn(s, CanvasRect(*app.scene().FindPath(bar)));
             out.insert(out.end(), part.begin(), part.end());
         }
         return out;
