@@ -180,7 +180,7 @@ int RunPlay(const CommandLine& cl) {
             platform.SetWindowObserver(RememberWindow);
             ProbeText(platform);
             // Sound before the first scene, so every channel of it sounds; without a
-            // device the game goes on silently on the virtual backend.
+            // device or the sound library the game goes on silently on the virtual backend.
             if (audio.Open()) engine::SetCurrentAudio(&audio);
             // The logo scene opens the game once its layout exists; the game scene until then.
             std::string fallback = std::filesystem::exists(std::filesystem::path(options.contentFolder) / "Scenes" /

@@ -1,11 +1,11 @@
 #include "engine/audio/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/base/QuietStderr.h"
 
@@ -18,17 +18,21 @@ double Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 
 SdlAudio::~SdlAudio() { Close(); }
 
-bool SdlAudio::Open() {
+bool SdlAudio::Open() { return open_ || Open(Mixer()); }
+
+bool SdlAudio::Open(const MixerFunctions* mixer) {
     if (open_) return true;
+    if (!mixer) return false;  // logged where the library failed to load
+    mix_ = mixer;
     bool initialised = false, mixing = false;
     {
         QuietStderr quiet;  // a machine without a sound card makes ALSA list its search
         initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (initialised) {
-            Mix_Init(MIX_INIT_OGG);
+            mix_->Init(MIX_INIT_OGG);
             // 2048 frames: about 46 ms, short enough for effects and half the wake-ups of
             // the mixer thread while the game waits.
-            mixing = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+            mixing = mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
         }
     }
     if (!initialised) {
@@ -36,12 +40,12 @@ bool SdlAudio::Open() {
         return false;
     }
     if (!mixing) {
-        Log(std::string("no sound: ") + Mix_GetError());
-        Mix_Quit();
+        Log(std::string("no sound: ") + SDL_GetError());
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    allocated_ = Mix_AllocateChannels(16);
+    allocated_ = mix_->AllocateChannels(16);
     for (int i = allocated_ - 1; i >= 0; --i) free_.push_back(i);
     open_ = true;
     return true;
@@ -49,15 +53,15 @@ bool SdlAudio::Open() {
 
 void SdlAudio::Close() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [file, c] : cache_) Mix_FreeChunk(c.chunk);
+    mix_->HaltChannel(-1);
+    for (auto& [file, c] : cache_) mix_->FreeChunk(c.chunk);
     cache_.clear();
     cached_ = 0;
     voices_.clear();
     free_.clear();
     allocated_ = 0;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     open_ = false;
@@ -65,21 +69,21 @@ void SdlAudio::Close() {
 
 int SdlAudio::TakeMixerChannel() {
     if (free_.empty()) {
-        int more = Mix_AllocateChannels(allocated_ + 16);
+        int more = mix_->AllocateChannels(allocated_ + 16);
         for (int i = more - 1; i >= allocated_; --i) free_.push_back(i);
         allocated_ = more;
     }
     if (free_.empty()) return -1;
     int ch = free_.back();
     free_.pop_back();
-    Mix_Volume(ch, MIX_MAX_VOLUME);
+    mix_->Volume(ch, MIX_MAX_VOLUME);
     return ch;
 }
 
 void SdlAudio::ReapOneShots(Voice& v) {
     auto& shots = v.oneShots;
     for (auto it = shots.begin(); it != shots.end();) {
-        if (!Mix_Playing(*it)) {
+        if (!mix_->Playing(*it)) {
             free_.push_back(*it);
             it = shots.erase(it);
         } else {
@@ -94,19 +98,19 @@ Mix_Chunk* SdlAudio::Chunk(const Clip& clip) {
     if (it != cache_.end() && stale_.count(clip->file)) {
         bool sounding = false;
         for (int ch = 0; ch < allocated_ && !sounding; ++ch)
-            sounding = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+            sounding = mix_->Playing(ch) && mix_->GetChunk(ch) == it->second.chunk;
         if (!sounding) {
             cached_ -= it->second.bytes;
-            Mix_FreeChunk(it->second.chunk);
+            mix_->FreeChunk(it->second.chunk);
             cache_.erase(it);
             it = cache_.end();
             stale_.erase(clip->file);
         }
     }
     if (it == cache_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(clip->file.c_str());
+        Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(clip->file.c_str(), "rb"), 1);
         if (!chunk) {
-            Log("unreadable sound clip: " + clip->path + " (" + Mix_GetError() + ")");
+            Log("unreadable sound clip: " + clip->path + " (" + SDL_GetError() + ")");
             return nullptr;
         }
         ++decodes_;
@@ -126,13 +130,13 @@ void SdlAudio::Trim() {
             if (it->second.lastUse == uses_) continue;  // the clip being played now
             bool sounding = false;
             for (int ch = 0; ch < allocated_ && !sounding; ++ch)
-                sounding = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+                sounding = mix_->Playing(ch) && mix_->GetChunk(ch) == it->second.chunk;
             if (sounding) continue;
             if (victim == cache_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
         }
         if (victim == cache_.end()) return;
         cached_ -= victim->second.bytes;
-        Mix_FreeChunk(victim->second.chunk);
+        mix_->FreeChunk(victim->second.chunk);
         cache_.erase(victim);
     }
 }
@@ -151,11 +155,11 @@ void SdlAudio::CloseChannel(int channel) {
     if (open_) {
         Voice& v = it->second;
         if (v.mix >= 0) {
-            Mix_HaltChannel(v.mix);
+            mix_->HaltChannel(v.mix);
             free_.push_back(v.mix);
         }
         for (int ch : v.oneShots) {
-            Mix_HaltChannel(ch);
+            mix_->HaltChannel(ch);
             free_.push_back(ch);
         }
     }
@@ -171,12 +175,12 @@ void SdlAudio::Play(int channel, const Clip& clip, bool loop, float volume) {
     if (v.mix < 0) return;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) {
-        Mix_HaltChannel(v.mix);
+        mix_->HaltChannel(v.mix);
         return;
     }
-    Mix_Volume(v.mix, MixVolume(volume));
-    if (Mix_PlayChannel(v.mix, chunk, loop ? -1 : 0) < 0) {
-        Log("sound could not be played: " + clip->path + " (" + Mix_GetError() + ")");
+    mix_->Volume(v.mix, MixVolume(volume));
+    if (mix_->PlayChannelTimed(v.mix, chunk, loop ? -1 : 0, -1) < 0) {
+        Log("sound could not be played: " + clip->path + " (" + SDL_GetError() + ")");
         return;
     }
     v.started = Now();
@@ -192,10 +196,10 @@ void SdlAudio::PlayOneShot(int channel, const Clip& clip, float volume) {
     if (!chunk) return;
     int ch = TakeMixerChannel();
     if (ch < 0) return;
-    Mix_Volume(ch, MixVolume(volume));
-    if (Mix_PlayChannel(ch, chunk, 0) < 0) {
+    mix_->Volume(ch, MixVolume(volume));
+    if (mix_->PlayChannelTimed(ch, chunk, 0, -1) < 0) {
         free_.push_back(ch);
-        Log("sound could not be played: " + clip->path + " (" + Mix_GetError() + ")");
+        Log("sound could not be played: " + clip->path + " (" + SDL_GetError() + ")");
         return;
     }
     v.oneShots.push_back(ch);
@@ -205,8 +209,8 @@ void SdlAudio::Stop(int channel) {
     auto it = voices_.find(channel);
     if (it == voices_.end() || !open_) return;
     Voice& v = it->second;
-    if (v.mix >= 0) Mix_HaltChannel(v.mix);
-    for (int ch : v.oneShots) Mix_HaltChannel(ch);
+    if (v.mix >= 0) mix_->HaltChannel(v.mix);
+    for (int ch : v.oneShots) mix_->HaltChannel(ch);
     ReapOneShots(v);
 }
 
@@ -215,8 +219,8 @@ void SdlAudio::SetVolume(int channel, float volume) {
     if (it == voices_.end() || !open_) return;
     Voice& v = it->second;
     v.volume = volume;
-    if (v.mix >= 0) Mix_Volume(v.mix, MixVolume(volume));
-    for (int ch : v.oneShots) Mix_Volume(ch, MixVolume(volume));
+    if (v.mix >= 0) mix_->Volume(v.mix, MixVolume(volume));
+    for (int ch : v.oneShots) mix_->Volume(ch, MixVolume(volume));
 }
 
 void SdlAudio::SetLoop(int channel, bool loop) {
@@ -226,10 +230,10 @@ void SdlAudio::SetLoop(int channel, bool loop) {
     bool was = v.loop;
     v.loop = loop;
     // A loop switched off while sounding ends at the end of the pass under way.
-    if (was && !loop && v.mix >= 0 && Mix_Playing(v.mix) && v.length > 0) {
+    if (was && !loop && v.mix >= 0 && mix_->Playing(v.mix) && v.length > 0) {
         double elapsed = Now() - v.started;
         double left = v.length - std::fmod(elapsed, v.length);
-        Mix_ExpireChannel(v.mix, std::max(1, static_cast<int>(left * 1000.0)));
+        mix_->ExpireChannel(v.mix, std::max(1, static_cast<int>(left * 1000.0)));
     }
 }
 
@@ -237,9 +241,9 @@ bool SdlAudio::IsPlaying(int channel) const {
     auto it = voices_.find(channel);
     if (it == voices_.end() || !open_) return false;
     const Voice& v = it->second;
-    if (v.mix >= 0 && Mix_Playing(v.mix)) return true;
+    if (v.mix >= 0 && mix_->Playing(v.mix)) return true;
     for (int ch : v.oneShots)
-        if (Mix_Playing(ch)) return true;
+        if (mix_->Playing(ch)) return true;
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Sound through SDL_mixer. Each audio channel has its own mixer channel for its clip,
-// plus mixer channels lent to its one-shots while they sound. Clips are decoded once
-// and kept while they fit a memory budget.
+// Sound through SDL_mixer, loaded at run time (MixerLibrary.h). Each audio channel has
+// its own mixer channel for its clip, plus mixer channels lent to its one-shots while
+// they sound. Clips are decoded once and kept while they fit a memory budget.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -15,6 +15,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerFunctions;
+
 class SdlAudio : public AudioBackend {
 public:
     SdlAudio() = default;
@@ -22,8 +24,10 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Opens the audio device; false (logged) when there is none.
+    // Opens the audio device; false (logged) when there is none or no sound library.
     bool Open();
+    // The same with the given library functions (null: none could be loaded).
+    bool Open(const MixerFunctions* mixer);
     void Close();
     bool IsOpen() const { return open_; }
 
@@ -61,6 +65,7 @@ private:
     void ReapOneShots(Voice& v);
     void Trim();
 
+    const MixerFunctions* mix_ = nullptr;  // set while open
     bool open_ = false;
     std::map<int, Voice> voices_;
     std::vector<int> free_;

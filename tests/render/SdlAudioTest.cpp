@@ -6,6 +6,7 @@
 
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlAudio.h"
 #include "tests/support/TestApp.h"
 
@@ -109,4 +110,38 @@ TEST_F(SdlAudioTest, ClipsAreDecodedOncePerLoad) {
     b->Play();
     EXPECT_TRUE(a->IsPlaying() && b->IsPlaying());
     EXPECT_EQ(audio.Decodes(), 3);
+}
+
+// Without the sound library the device stays shut, says why, and channels stay silent.
+TEST(SdlAudioWithoutLibrary, MissingLibraryOrFunctionIsReportedAndOpenFailsCleanly) {
+    struct Case {
+        const char* library;
+        const char* named;  // what the reason must name
+    };
+    for (auto c : {Case{"libbomnal-no-such-mixer.so", "libbomnal-no-such-mixer.so"},
+                   Case{"libSDL2-2.0.so.0", "Mix_Init"}}) {
+        std::string error;
+        EXPECT_FALSE(LoadMixerLibrary(c.library, error)) << c.library;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_NE(error.find(c.library), std::string::npos) << error;
+    }
+
+    SdlAudio audio;
+    EXPECT_FALSE(audio.Open(nullptr));
+    EXPECT_FALSE(audio.IsOpen());
+    SetCurrentAudio(&audio);
+    {
+        test::TestApp app;
+        auto* ch = app.scene().Root().AddChild("speaker")->AddComponent<AudioChannel>();
+        ch->clip = ResourceLoader::LoadClip("Sounds/half");
+        ch->SetLoop(true);
+        ch->Play();
+        ch->PlayOneShot(ch->clip);
+        ch->SetVolume(0.5f);
+        ch->SetLoop(false);
+        EXPECT_FALSE(ch->IsPlaying());
+        ch->Stop();
+    }
+    SetCurrentAudio(nullptr);
+    audio.Close();
 }
