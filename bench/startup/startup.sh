@@ -28,7 +28,9 @@ cc -O2 bench/startup/floor.c -o "$work/floor" $(pkg-config --cflags --libs sdl2 
 make_content ',,배경출력(classroom/0)' '김지유,오늘부터 같은 반이네! 앞으로 잘 부탁해.,' ',,캐릭터출력(지유/0/1)' \
   '김지유,모르는 게 있으면 뭐든 물어봐. 학교 안내도 해 줄게.,'
 
-ticks=$(getconf CLK_TCK)
+# CPU time of every thread of a process in nanoseconds (the scheduler's own count: the
+# clock ticks of /proc/PID/stat are 10 ms, too coarse for an idle process).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
 # One run: start, wait for the stamps, read memory and threads, sample idle CPU.
 # Prints "window_ms glyph_ms rss_mib threads idle_percent".
 measure() {
@@ -43,18 +45,18 @@ measure() {
   glyph=$(awk '/first-text-ns/ {print $2; exit}' "$out")
   if [ -z "$glyph" ]; then kill $pid 2>/dev/null; wait $pid 2>/dev/null || true; echo "- - - - -"; return; fi
   sleep "$settle"
-  local rss threads s0 s1
+  local rss threads c0 c1
   rss=$(awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
   sleep "$quiet"
-  read -r -a s0 < <(cut -d' ' -f14,15 "/proc/$pid/stat")
+  c0=$(cpu_ns $pid)
   sleep "$idle"
-  read -r -a s1 < <(cut -d' ' -f14,15 "/proc/$pid/stat")
+  c1=$(cpu_ns $pid)
   kill $pid
   wait $pid 2>/dev/null || true
   awk -v s="$start" -v w="$window" -v g="$glyph" -v r="$rss" -v t="$threads" \
-      -v u=$(( s1[0] + s1[1] - s0[0] - s0[1] )) -v hz="$ticks" -v i="$idle" \
-      'BEGIN {printf "%.0f %.0f %s %s %.2f\n", (w - s) / 1e6, (g - s) / 1e6, r, t, 100 * u / hz / i}'
+      -v u=$(( c1 - c0 )) -v i="$idle" \
+      'BEGIN {printf "%.0f %.0f %s %s %.3f\n", (w - s) / 1e6, (g - s) / 1e6, r, t, 100 * u / 1e9 / i}'
 }
 
 : >"$work/floor.txt"

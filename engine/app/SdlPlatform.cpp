@@ -26,7 +26,7 @@ constexpr int kIdleFramesBeforeNap = 30;
 constexpr double kNapInterval = 0.05;
 // After about two idle seconds it sleeps longer still, but never past a routine's timer.
 constexpr int kIdleFramesBeforeDeepNap = kIdleFramesBeforeNap + 40;
-constexpr double kDeepNapInterval = 0.25;
+constexpr double kDeepNapInterval = 0.5;
 // How many frames a late one may be made up for.
 constexpr double kCatchUpFrames = 2;
 }  // namespace
