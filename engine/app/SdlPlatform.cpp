@@ -27,6 +27,8 @@ constexpr double kNapInterval = 0.05;
 // After about two idle seconds it sleeps longer still, but never past a routine's timer.
 constexpr int kIdleFramesBeforeDeepNap = kIdleFramesBeforeNap + 40;
 constexpr double kDeepNapInterval = 0.25;
+// How many frames a late one may be made up for.
+constexpr double kCatchUpFrames = 2;
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -281,7 +283,10 @@ void SdlPlatform::PollInput(InputState& input, bool& quit) {
         now = RealTime();
     }
     now = RealTime();
-    nextFrame_ = std::max(nextFrame_ + interval, now);
+    // A late frame (the first one, which decodes a scene's pictures) leaves the frames'
+    // times where they were, so the next few catch up at once instead of the whole game
+    // running late by it; a longer stall starts the times afresh.
+    nextFrame_ = std::max(nextFrame_ + interval, now - kCatchUpFrames * interval_);
     if (nextFrame_ > now + interval) nextFrame_ = now + interval;
 
     SDL_Event e;

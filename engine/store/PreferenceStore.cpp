@@ -177,11 +177,20 @@ bool PreferenceStore::HasKey(const std::string& key) {
     return Values().count(key) > 0;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) {
+// Setting a value to what it already is writes nothing: a scene that stores where the
+// player is on every start would otherwise cost a synced write before its first line.
+template <class T>
+void PreferenceStore::Store(const std::string& key, T value) {
     EnsureOpen();
-    Values()[key] = value;
+    auto [it, added] = Values().try_emplace(key, value);
+    if (!added) {
+        if (const T* old = std::get_if<T>(&it->second); old && *old == value) return;
+        it->second = std::move(value);
+    }
     Touch();
 }
+
+void PreferenceStore::SetInt(const std::string& key, int value) { Store(key, value); }
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     EnsureOpen();
     // JSON has no infinity: written as null it would make the whole file unreadable.
@@ -193,14 +202,9 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
             std::to_string(finite));
         value = finite;
     }
-    Values()[key] = value;
-    Touch();
+    Store(key, value);
 }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    EnsureOpen();
-    Values()[key] = value;
-    Touch();
-}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) { Store(key, std::string(value)); }
 void PreferenceStore::DeleteKey(const std::string& key) {
     EnsureOpen();
     if (Values().erase(key)) Touch();

@@ -49,6 +49,8 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     static std::map<std::string, Value>& Values();
+    template <class T>
+    static void Store(const std::string& key, T value);
 };
 
 }  // namespace engine

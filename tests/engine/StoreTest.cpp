@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/store/AtomicFile.h"
@@ -27,6 +28,25 @@ TEST(PreferenceStore, TypedValuesSurviveARestart) {
         PreferenceStore::DeleteKey("Gone");
         t.Step();  // written at the end of the frame in which it changed
         EXPECT_FALSE(PreferenceStore::Dirty());
+        // Storing what is already there writes nothing; another value or type does.
+        struct Case {
+            const char* what;
+            std::function<void()> set;
+            bool dirty;
+        } cases[] = {
+            {"same int", [] { PreferenceStore::SetInt("Day", 3); }, false},
+            {"same float", [] { PreferenceStore::SetFloat("Volume", 0.25f); }, false},
+            {"same string", [] { PreferenceStore::SetString("NowScene", "김지유_1"); }, false},
+            {"other value", [] { PreferenceStore::SetInt("Day", 4); }, true},
+            {"other type", [] { PreferenceStore::SetFloat("Day", 4.0f); }, true},
+            {"new key", [] { PreferenceStore::SetInt("Fresh", 0); }, true},
+        };
+        for (auto& c : cases) {
+            c.set();
+            EXPECT_EQ(PreferenceStore::Dirty(), c.dirty) << c.what;
+            t.Step();
+        }
+        PreferenceStore::SetInt("Day", 3);
         PreferenceStore::SetInt("AtQuit", 9);  // written when the app quits
     }
     test::TestApp t(test::FixtureContent(), data);
