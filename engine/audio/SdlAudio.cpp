@@ -92,14 +92,17 @@ void SdlAudio::ReapOneShots(Voice& v) {
     }
 }
 
+bool SdlAudio::Sounding(const Mix_Chunk* chunk) const {
+    for (int ch = 0; ch < allocated_; ++ch)
+        if (mix_->Playing(ch) && mix_->GetChunk(ch) == chunk) return true;
+    return false;
+}
+
 Mix_Chunk* SdlAudio::Chunk(const Clip& clip) {
     if (!clip || !open_) return nullptr;
     auto it = cache_.find(clip->file);
     if (it != cache_.end() && stale_.count(clip->file)) {
-        bool sounding = false;
-        for (int ch = 0; ch < allocated_ && !sounding; ++ch)
-            sounding = mix_->Playing(ch) && mix_->GetChunk(ch) == it->second.chunk;
-        if (!sounding) {
+        if (!Sounding(it->second.chunk)) {
             cached_ -= it->second.bytes;
             mix_->FreeChunk(it->second.chunk);
             cache_.erase(it);
@@ -128,10 +131,7 @@ void SdlAudio::Trim() {
         auto victim = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
             if (it->second.lastUse == uses_) continue;  // the clip being played now
-            bool sounding = false;
-            for (int ch = 0; ch < allocated_ && !sounding; ++ch)
-                sounding = mix_->Playing(ch) && mix_->GetChunk(ch) == it->second.chunk;
-            if (sounding) continue;
+            if (Sounding(it->second.chunk)) continue;
             if (victim == cache_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
         }
         if (victim == cache_.end()) return;

@@ -61,6 +61,7 @@ private:
         uint64_t lastUse = 0;
     };
     Mix_Chunk* Chunk(const Clip& clip);
+    bool Sounding(const Mix_Chunk* chunk) const;  // on any mixer channel
     int TakeMixerChannel();
     void ReapOneShots(Voice& v);
     void Trim();
