@@ -242,6 +242,8 @@ void Renderer::Sweep(int maxIdleFrames) {
         }
     }
     if (frame_ % 60 == 0) rescales_.clear();
+    for (auto it = kept_.begin(); it != kept_.end();)
+        it = idle(it->second.lastSeen) ? kept_.erase(it) : std::next(it);
     KeepImagesWithin(kImageBudgetBytes);
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (idle(it->second.tex.lastUsed)) {
@@ -257,6 +259,13 @@ size_t Renderer::ImageBytes() const {
     size_t bytes = 0;
     for (auto* cache : {&sprites_, &scaled_})
         for (auto& [key, t] : *cache) bytes += t.Bytes();
+    return bytes;
+}
+
+size_t Renderer::KeptBytes() const {
+    size_t bytes = 0;
+    for (auto& [file, image] : kept_)
+        if (image.indexed.index) bytes += static_cast<size_t>(image.indexed.width) * static_cast<size_t>(image.indexed.height);
     return bytes;
 }
 
@@ -368,6 +377,8 @@ Renderer::Ink InkOf(const Image& p) {
 
 template <class Image>
 void Analyse(const Image& p, Renderer::DecodedImage& image) {
+    image.width = p.width;
+    image.height = p.height;
     image.opaque = AllOpaque(p);
     if (image.opaque) image.solid = OneColour(p, image.rgb);
     image.ink = image.opaque ? Renderer::Ink{0, 0, p.width, p.height} : InkOf(p);
@@ -426,6 +437,7 @@ Renderer::DecodedImage Renderer::DecodeToKeep(const std::string& file) {
     DecodedImage image;
     if (!ReadIndexedPng(file, image.indexed, image.error)) return image.error.empty() ? Decode(file) : std::move(image);
     Analyse(image.indexed, image);
+    if (image.solid) image.indexed = {};  // drawn as a fill: no pixels needed
     return image;
 }
 
@@ -490,6 +502,7 @@ void Renderer::TakeParked() {
     // A palette image waits as its indices, a quarter of its size, until it comes in;
     // any other is made a texture now.
     if (job->image.indexed.index) {
+        job->image.lastSeen = frame_;
         kept_[job->sprite.file] = std::move(job->image);
         return;
     }
@@ -545,16 +558,16 @@ Renderer::Texture* Renderer::SpriteTexture(const SpriteData& sprite) {
         } else {
             image = Decode(sprite.file);
         }
-        if (image.pixels.data) {
+        if (image.width > 0) {
             if (decodedNow) ++stats_.textureLoads;
             t.opaque = image.opaque;  // fully opaque images are drawn without blending
             t.solid = image.solid;
             std::memcpy(t.rgb, image.rgb, sizeof t.rgb);
-            t.width = image.pixels.width;
-            t.height = image.pixels.height;
+            t.width = image.width;
+            t.height = image.height;
             t.ink = image.ink;
             if (!t.solid) {
-                SDL_Surface* view = ViewOf(image.pixels, t.ink);
+                SDL_Surface* view = image.pixels.data ? ViewOf(image.pixels, t.ink) : nullptr;
                 t.texture = view ? ImageTexture(view, t.opaque) : nullptr;
                 if (view) SDL_FreeSurface(view);
                 if (!t.texture) image.error = SDL_GetError();
@@ -788,8 +801,10 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const Letterbox& box, in
         // Parked panels (a wipe waiting at ±4000) are not drawn; once decoded in a quiet
         // frame they stay cached for the moment they slide in.
         if (!Overlaps(it.dst, kCanvas)) {
-            if (it.kind == DrawItem::Kind::Sprite && it.sprite)
+            if (it.kind == DrawItem::Kind::Sprite && it.sprite) {
                 if (auto cached = sprites_.find(it.sprite->file); cached != sprites_.end()) cached->second.lastUsed = frame_;
+                if (auto kept = kept_.find(it.sprite->file); kept != kept_.end()) kept->second.lastSeen = frame_;
+            }
             continue;
         }
         Rect clip = box.ToOutput(it.clipped ? Intersect(it.clip, {0, 0, kCanvasWidth, kCanvasHeight})

@@ -56,10 +56,12 @@ public:
         Pixels pixels;       // until its texture is made
         IndexedPixels indexed;  // or a palette image, kept ahead in its own form
         std::string error;   // why there are none
+        int width = 0, height = 0;
         Ink ink;
         bool opaque = false;
         bool solid = false;  // opaque and all one colour, `rgb`
         uint8_t rgb[3] = {0, 0, 0};
+        uint64_t lastSeen = 0;  // a kept one: the frame it was last seen parked
     };
 
     explicit Renderer(SDL_Renderer* sdl);
@@ -94,6 +96,8 @@ public:
     // Pixel memory held by image textures (4 bytes a pixel).
     size_t ImageBytes() const;
     void KeepImagesWithin(size_t budget);
+    // Memory held by parked palette images decoded ahead, not yet shown.
+    size_t KeptBytes() const;
     void Clear();
     // An image file changed on disk: decoded again at its next draw.
     void Forget(const std::string& file);

@@ -245,10 +245,24 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
     EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
     r->FinishParked();
     EXPECT_EQ(r->ImageBytes(), 0u);
+    EXPECT_EQ(r->KeptBytes(), 64u * 32u);
     parked.localPosition = {0, 0, 0};
     SDL_Surface* shown = RenderOffscreen(app.scene());
     EXPECT_EQ(r->Stats().textureLoads, 0);
+    EXPECT_EQ(r->KeptBytes(), 0u);
     EXPECT_TRUE(Near(At(shown, 960 - 32 + 2, 540), {255, 0, 0})) << "its colours as decoded";
+    // A parked one of a single colour (a wipe's black) keeps nothing: it is drawn as a fill.
+    r->Clear();
+    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/night");
+    parked.localPosition = {4000, 0, 0};
+    RenderOffscreen(app.scene());
+    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
+    r->FinishParked();
+    EXPECT_EQ(r->KeptBytes() + r->ImageBytes(), 0u);
+    parked.localPosition = {0, 0, 0};
+    shown = RenderOffscreen(app.scene());
+    EXPECT_EQ(r->Stats().textureLoads, 0);
+    EXPECT_TRUE(Near(At(shown, 960, 540), {20, 20, 60}));
     parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/gradient");
     // A parked image that changes on disk while decoding is decoded again when drawn.
     r->Clear();
