@@ -18,7 +18,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 # Built against these, as scripts/deps.sh lists them natively.
-packages=(libc6-dev libstdc++-12-dev libsdl2-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev
+packages=(libc6-dev libstdc++-12-dev libsdl2-dev libpng-dev libsdl2-ttf-dev libvorbis-dev
           libgtest-dev nlohmann-json3-dev)
 
 toolchain() {

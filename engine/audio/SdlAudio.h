@@ -1,21 +1,19 @@
 #pragma once
-// Sound through SDL_mixer, loaded at run time (MixerLibrary.h). Each audio channel has
-// its own mixer channel for its clip, plus mixer channels lent to its one-shots while
-// they sound. Clips are decoded once and kept while they fit a memory budget.
+// Sound on SDL's audio device through the engine's own mixer. Each audio channel has its
+// own mixer channel for its clip, plus mixer channels lent to its one-shots while they
+// sound. Clips are decoded once and kept while they fit a memory budget.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/Mixer.h"
 
 namespace engine {
-
-struct MixerFunctions;
 
 class SdlAudio : public AudioBackend {
 public:
@@ -24,10 +22,8 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Opens the audio device; false (logged) when there is none or no sound library.
+    // Opens the audio device; false (logged) when there is none.
     bool Open();
-    // The same with the given library functions (null: none could be loaded).
-    bool Open(const MixerFunctions* mixer);
     void Close();
     bool IsOpen() const { return open_; }
 
@@ -56,17 +52,18 @@ private:
         double length = 0;
     };
     struct Cached {
-        Mix_Chunk* chunk = nullptr;
+        std::unique_ptr<SoundClip> sound;
         size_t bytes = 0;
         uint64_t lastUse = 0;
     };
-    Mix_Chunk* Chunk(const Clip& clip);
-    bool Sounding(const Mix_Chunk* chunk) const;  // on any mixer channel
+    const SoundClip* Chunk(const Clip& clip);
+    bool Sounding(const SoundClip* sound) const;  // on any mixer channel
+    void Free(std::map<std::string, Cached>::iterator it);
     int TakeMixerChannel();
     void ReapOneShots(Voice& v);
     void Trim();
 
-    const MixerFunctions* mix_ = nullptr;  // set while open
+    Mixer mixer_;
     bool open_ = false;
     std::map<int, Voice> voices_;
     std::vector<int> free_;

@@ -1,4 +1,4 @@
-// The SDL_mixer backend on SDL's dummy audio driver: channel states as the game sees them.
+// The device backend on SDL's dummy audio driver: channel states as the game sees them.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioChannel.h"
-#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlAudio.h"
 #include "tests/support/TestApp.h"
 
@@ -112,22 +111,9 @@ TEST_F(SdlAudioTest, ClipsAreDecodedOncePerLoad) {
     EXPECT_EQ(audio.Decodes(), 3);
 }
 
-// Without the sound library the device stays shut, says why, and channels stay silent.
-TEST(SdlAudioWithoutLibrary, MissingLibraryOrFunctionIsReportedAndOpenFailsCleanly) {
-    struct Case {
-        const char* library;
-        const char* named;  // what the reason must name
-    };
-    for (auto c : {Case{"libbomnal-no-such-mixer.so", "libbomnal-no-such-mixer.so"},
-                   Case{"libSDL2-2.0.so.0", "Mix_Init"}}) {
-        std::string error;
-        EXPECT_FALSE(LoadMixerLibrary(c.library, error)) << c.library;
-        EXPECT_NE(error.find(c.named), std::string::npos) << error;
-        EXPECT_NE(error.find(c.library), std::string::npos) << error;
-    }
-
+// A backend whose device could not open keeps every channel silent.
+TEST(SdlAudioClosed, ChannelsStaySilent) {
     SdlAudio audio;
-    EXPECT_FALSE(audio.Open(nullptr));
     EXPECT_FALSE(audio.IsOpen());
     SetCurrentAudio(&audio);
     {
