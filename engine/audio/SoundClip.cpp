@@ -55,6 +55,12 @@ bool DecodeVorbis(SDL_RWops* rw, Pcm& pcm, std::string& error) {
             ok = false;
             break;
         }
+        const vorbis_info* now = ov_info(&vf, section);
+        if (now && (now->channels != pcm.channels || now->rate != pcm.rate)) {
+            error = "its parts differ in channels or sample rate";
+            ok = false;
+            break;
+        }
         pcm.bytes.insert(pcm.bytes.end(), buffer, buffer + got);
     }
     ov_clear(&vf);
