@@ -26,7 +26,10 @@ toolchain() {
 }
 
 sysroot() {
-  [ -f "$sysroot/.complete" ] && return
+  # Made again when the package list changes.
+  [ -f "$sysroot/.complete" ] && [ "$(cat "$sysroot/.complete")" = "${packages[*]}" ] && return
+  # Only a root this script finished is cleared (it holds the marker).
+  if [ -f "$sysroot/.complete" ]; then $sudo rm -rf "$sysroot" "$sysroot.apt"; fi
   local state="$sysroot.apt"
   $sudo mkdir -p "$sysroot" "$state/lists/partial" "$state/archives/partial"
   $sudo touch "$state/status"
@@ -38,7 +41,7 @@ sysroot() {
   "${apt[@]}" install -y --download-only --no-install-recommends "${packages[@]}"
   for deb in "$state"/archives/*.deb; do $sudo dpkg-deb -x "$deb" "$sysroot"; done
   [ -e "$sysroot/lib/ld-linux-aarch64.so.1" ] || { echo "arm64.sh: the root has no arm64 loader" >&2; exit 1; }
-  $sudo touch "$sysroot/.complete"
+  echo "${packages[*]}" | $sudo tee "$sysroot/.complete" >/dev/null
 }
 
 configure() {

@@ -16,8 +16,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Widgets.h"
+#include "engine/render/DecodedImage.h"
 #include "engine/render/Letterbox.h"
-#include "engine/render/PngFile.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,24 +46,6 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // The part of an image that holds ink, with a pixel of clear margin; the texture holds
-    // only that part (a face over a whole-figure canvas is mostly clear).
-    struct Ink {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    // An image decoded, before its texture is made.
-    struct DecodedImage {
-        Pixels pixels;       // until its texture is made
-        IndexedPixels indexed;  // or a palette image, kept ahead in its own form
-        std::string error;   // why there are none
-        int width = 0, height = 0;
-        Ink ink;
-        bool opaque = false;
-        bool solid = false;  // opaque and all one colour, `rgb`
-        uint8_t rgb[3] = {0, 0, 0};
-        uint64_t lastSeen = 0;  // a kept one: the frame it was last seen parked
-    };
-
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -129,9 +111,6 @@ private:
         size_t characters = 0;           // of the whole text
         std::vector<TextLine> lines;
     };
-    static DecodedImage Decode(const std::string& file);
-    // For an image decoded ahead of its time: a palette image stays indexed.
-    static DecodedImage DecodeToKeep(const std::string& file);
     // Decodes in parallel the images this frame draws for the first time.
     void DecodeAhead(const std::vector<DrawItem>& items, size_t first);
     void FreeDecoded();

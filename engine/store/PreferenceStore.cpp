@@ -79,6 +79,8 @@ void PreferenceStore::Open(const std::string& dataFolder) {
     s.opened = true;
     s.path = dataFolder + "/" + kFileName;
     Values().clear();
+    // A write cut off before its rename never happened: the file before it still holds.
+    RemoveFile(s.path + ".tmp");
     auto text = SaveSet::Read(s.path);
     if (!text) return;
     ValueMap loaded;

@@ -56,6 +56,12 @@ TEST(PreferenceStore, TypedValuesSurviveARestart) {
     EXPECT_EQ(PreferenceStore::GetInt("AtQuit"), 9);
     EXPECT_FALSE(PreferenceStore::HasKey("Gone"));
     EXPECT_EQ(PreferenceStore::GetString("Day", "x"), "x");  // a key of another type reads as the default
+    // A write killed before its rename leaves its temporary: the next start clears it away,
+    // even when it writes nothing itself.
+    std::ofstream(data + "/preferences.json.tmp") << "{\"Day\": {\"type\": \"int\", \"val";
+    PreferenceStore::Open(data);
+    EXPECT_FALSE(std::filesystem::exists(data + "/preferences.json.tmp"));
+    EXPECT_EQ(PreferenceStore::GetInt("Day"), 3);
     std::filesystem::remove_all(data);
 }
 
