@@ -37,6 +37,9 @@ SdlPlatform::~SdlPlatform() { Close(); }
 bool SdlPlatform::Open(const WindowOptions& options) {
     if (window_) return true;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // The game takes no typed text: the compose table that X's input method would read
+        // and hold (half a megabyte for a UTF-8 locale) stays empty, unless the player set one.
+        SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
         bool initialised = false;
         {
             QuietStderr quiet;  // the display probes report each display kind they do not find
