@@ -118,6 +118,7 @@ bool App::Step() {
         scheduler_.ResumeEndOfFrame();
     }
     PreferenceStore::Flush();
+    CurrentAudio().EachFrame();
     SwitchTo(SceneLoader::TakeReadyScene());
     return !quit_;
 }

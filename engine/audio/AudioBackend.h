@@ -22,6 +22,8 @@ public:
     virtual bool IsPlaying(int channel) const = 0;
     // A file on disk changed: it is decoded again at its next play.
     virtual void ForgetFile(const std::string& file) {}
+    // Once a frame: a device backend lets its device sleep after a while of silence.
+    virtual void EachFrame() {}
 };
 
 // Where channels sound: a device backend set by the program, else the App's own

@@ -26,10 +26,25 @@ bool Mixer::Open(std::string& error) {
 }
 
 void Mixer::Close() {
+    asleep_ = false;
     if (!device_) return;
     SDL_CloseAudioDevice(device_);  // waits for the mixing thread to end
     device_ = 0;
     for (auto& c : channels_) c.clip = nullptr;
+}
+
+bool Mixer::AnySounding() const {
+    Lock lock(device_);
+    for (auto& c : channels_)
+        if (c.clip) return true;
+    return false;
+}
+
+void Mixer::Sleep() {
+    if (!device_ || AnySounding()) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    asleep_ = true;
 }
 
 void Mixer::Callback(void* mixer, Uint8* stream, int bytes) {
@@ -50,6 +65,11 @@ void Mixer::SetVolume(int channel, int volume) {
 
 bool Mixer::Play(int channel, const SoundClip* clip, int loops) {
     if (!clip) return false;
+    if (asleep_) {
+        std::string error;
+        if (!Open(error)) return false;  // nothing is marked sounding that could not sound
+        asleep_ = false;
+    }
     Lock lock(device_);
     if (!Valid(channel)) return false;
     Channel& c = channels_[static_cast<size_t>(channel)];

@@ -45,6 +45,13 @@ public:
     // Fills `frames` stereo frames with the sum of the sounding channels.
     void Mix(int16_t* out, int frames);
 
+    // Whether any channel sounds.
+    bool AnySounding() const;
+    // Closes the device while nothing sounds, so its thread stops waking; the next Play
+    // opens it again (and fails, logged by the caller, when it cannot).
+    void Sleep();
+    bool Asleep() const { return asleep_; }
+
 private:
     struct Channel {
         const SoundClip* clip = nullptr;  // null: silent
@@ -73,6 +80,7 @@ private:
     void MixChannel(Channel& c, int32_t* sum, int frames);
 
     SDL_AudioDeviceID device_ = 0;
+    bool asleep_ = false;
     std::vector<Channel> channels_;
 };
 

@@ -41,6 +41,17 @@ bool SdlAudio::Open() {
     return true;
 }
 
+void SdlAudio::EachFrame() {
+    if (!open_ || mixer_.Asleep()) return;
+    if (mixer_.AnySounding()) {
+        silentSince_ = -1;
+        return;
+    }
+    double now = Now();
+    if (silentSince_ < 0) silentSince_ = now;
+    else if (now - silentSince_ >= sleepAfter_) mixer_.Sleep();
+}
+
 void SdlAudio::Close() {
     if (!open_) return;
     mixer_.Close();

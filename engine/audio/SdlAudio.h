@@ -36,6 +36,12 @@ public:
     void SetLoop(int channel, bool loop) override;
     bool IsPlaying(int channel) const override;
     void ForgetFile(const std::string& file) override { stale_.insert(file); }
+    // After a while with nothing sounding (3 s) the device sleeps: its mixing thread would
+    // otherwise wake some twenty times a second while the player reads. The next sound
+    // wakes it.
+    void EachFrame() override;
+    void SetSleepAfter(double seconds) { sleepAfter_ = seconds; }
+    bool Asleep() const { return mixer_.Asleep(); }
 
     // Clips decoded so far (each clip once while it stays in the cache).
     int Decodes() const { return decodes_; }
@@ -65,6 +71,8 @@ private:
 
     Mixer mixer_;
     bool open_ = false;
+    double silentSince_ = -1;  // since when nothing has sounded; -1: something sounds
+    double sleepAfter_ = 3;
     std::map<int, Voice> voices_;
     std::vector<int> free_;
     int allocated_ = 0;

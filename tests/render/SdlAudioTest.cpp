@@ -74,6 +74,28 @@ TEST_F(SdlAudioTest, PlayOneShotStopAndVolume) {
     EXPECT_FALSE(ch->IsPlaying());
 }
 
+// While nothing sounds for a while the device sleeps (its thread stops waking); any sound,
+// a clip or a one-shot, wakes it and plays.
+TEST_F(SdlAudioTest, TheDeviceSleepsInSilenceAndTheNextSoundWakesIt) {
+    audio.SetSleepAfter(0);
+    auto* ch = Channel("Sounds/half", false);
+    ch->Play();
+    audio.EachFrame();
+    audio.EachFrame();
+    EXPECT_FALSE(audio.Asleep()) << "not while something sounds";
+    for (bool oneShot : {false, true}) {
+        ch->Stop();
+        audio.EachFrame();  // the silence begins
+        audio.EachFrame();
+        ASSERT_TRUE(audio.Asleep()) << oneShot;
+        if (oneShot) ch->PlayOneShot(ResourceLoader::LoadClip("Sounds/quarter"));
+        else ch->Play();
+        EXPECT_FALSE(audio.Asleep()) << oneShot;
+        EXPECT_TRUE(ch->IsPlaying()) << oneShot;
+    }
+    EXPECT_TRUE(FallsSilent(*ch)) << "it plays to its end on the woken device";
+}
+
 TEST_F(SdlAudioTest, OnceEndsLoopGoesOnUntilSwitchedOff) {
     auto* once = Channel("Sounds/quarter", false);
     auto* looped = Channel("Sounds/quarter", true);
