@@ -10,7 +10,7 @@
 // Image decoding and text rendering free many buffers below the ones still in use: the
 // C library keeps those pages until told to hand them back.
 TEST(Memory, FreedBuffersBelowLiveOnesGoBackToTheSystem) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     engine::ReturnLargeBlocksAtOnce();
     // 16 MiB in blocks under the mapping threshold, then one kept block above them all.
     std::vector<char*> blocks;
@@ -24,6 +24,6 @@ TEST(Memory, FreedBuffersBelowLiveOnesGoBackToTheSystem) {
     EXPECT_TRUE(engine::ReleaseFreedMemory());
     std::free(kept);
 #else
-    GTEST_SKIP() << "the C library's own heap only";
+    GTEST_SKIP() << "the C library's own heap only (sanitizers bring their own)";
 #endif
 }
