@@ -29,6 +29,24 @@ bool BeginRead(png_image& image, const std::string& file, std::string& error, in
     return true;
 }
 
+// Decodes the rest of a begun read into a buffer of one T a pixel (left unset: the decoder
+// writes every pixel); null with the reason, the image freed, when it fails.
+template <class T>
+std::unique_ptr<T[]> FinishRead(png_image& image, void* colourMap, std::string& error) {
+    std::unique_ptr<T[]> pixels(new (std::nothrow) T[static_cast<size_t>(image.width) * image.height]);
+    if (!pixels) {
+        error = "out of memory";
+        png_image_free(&image);
+        return nullptr;
+    }
+    if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, colourMap)) {
+        error = image.message;
+        png_image_free(&image);
+        return nullptr;
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Pixels IndexedPixels::Expand() const {
@@ -50,18 +68,9 @@ bool ReadIndexedPng(const std::string& file, IndexedPixels& out, std::string& er
         return false;
     }
     image.format = kArgbFormat | PNG_FORMAT_FLAG_COLORMAP;
-    std::unique_ptr<uint8_t[]> index(new (std::nothrow) uint8_t[static_cast<size_t>(image.width) * image.height]);
-    if (!index) {
-        error = "out of memory";
-        png_image_free(&image);
-        return false;
-    }
     uint32_t colours[256] = {};
-    if (!png_image_finish_read(&image, nullptr, index.get(), 0, colours)) {
-        error = image.message;
-        png_image_free(&image);
-        return false;
-    }
+    std::unique_ptr<uint8_t[]> index = FinishRead<uint8_t>(image, colours, error);
+    if (!index) return false;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     out.index = std::move(index);
@@ -73,18 +82,8 @@ bool ReadPng(const std::string& file, Pixels& out, std::string& error, int maxSi
     png_image image;
     if (!BeginRead(image, file, error, maxSide)) return false;
     image.format = kArgbFormat;
-    // Left unset: every pixel is written by the decoder.
-    std::unique_ptr<uint32_t[]> data(new (std::nothrow) uint32_t[static_cast<size_t>(image.width) * image.height]);
-    if (!data) {
-        error = "out of memory";
-        png_image_free(&image);
-        return false;
-    }
-    if (!png_image_finish_read(&image, nullptr, data.get(), 0, nullptr)) {
-        error = image.message;
-        png_image_free(&image);
-        return false;
-    }
+    std::unique_ptr<uint32_t[]> data = FinishRead<uint32_t>(image, nullptr, error);
+    if (!data) return false;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     out.data = std::move(data);

@@ -237,13 +237,17 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
         EXPECT_EQ(r->Stats().textureLoads, finished ? 0 : 1) << finished;
         EXPECT_EQ(r->ImageBytes(), 64u * 32u * 4u) << finished;
     }
+    // Parks a picture and lets quiet frames decode it ahead, to the end.
+    auto parkAndDecodeAhead = [&](const char* sprite) {
+        r->Clear();
+        parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite(sprite);
+        parked.localPosition = {4000, 0, 0};
+        RenderOffscreen(app.scene());
+        EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene()))) << sprite;
+        r->FinishParked();
+    };
     // A parked palette image waits as its indices, holding no texture, until it comes in.
-    r->Clear();
-    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/palette");
-    parked.localPosition = {4000, 0, 0};
-    RenderOffscreen(app.scene());
-    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
-    r->FinishParked();
+    parkAndDecodeAhead("Sprites/palette");
     EXPECT_EQ(r->ImageBytes(), 0u);
     EXPECT_EQ(r->KeptBytes(), 64u * 32u);
     parked.localPosition = {0, 0, 0};
@@ -252,12 +256,7 @@ TEST_F(RenderFrame, ImagesWhollyOutsideTheCanvasAreNeitherDrawnNorDecoded) {
     EXPECT_EQ(r->KeptBytes(), 0u);
     EXPECT_TRUE(Near(At(shown, 960 - 32 + 2, 540), {255, 0, 0})) << "its colours as decoded";
     // A parked one of a single colour (a wipe's black) keeps nothing: it is drawn as a fill.
-    r->Clear();
-    parked.GetComponent<Image>()->sprite = ResourceLoader::LoadSprite("Sprites/night");
-    parked.localPosition = {4000, 0, 0};
-    RenderOffscreen(app.scene());
-    EXPECT_TRUE(r->DecodeOneParked(Renderer::Collect(app.scene())));
-    r->FinishParked();
+    parkAndDecodeAhead("Sprites/night");
     EXPECT_EQ(r->KeptBytes() + r->ImageBytes(), 0u);
     parked.localPosition = {0, 0, 0};
     shown = RenderOffscreen(app.scene());
